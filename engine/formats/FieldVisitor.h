@@ -13,6 +13,14 @@ namespace Engine {
 
 class FieldVisitor;
 
+// Declared before the concepts so that unqualified lookup finds them for std types.
+template <class T>
+void VisitField(FieldVisitor& f, const char* name, std::vector<T>& list);
+template <class T>
+void VisitField(FieldVisitor& f, const char* name, std::map<std::string, T>& map);
+template <class T>
+void VisitField(FieldVisitor& f, const char* name, std::optional<T>& opt);
+
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& f) { t.Fields(f); };
 
