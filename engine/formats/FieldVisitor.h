@@ -54,6 +54,9 @@ public:
     virtual void Null(const char*) {}
     // Reading: is the member there at all (used for optional values).
     virtual bool Has(const char*) { return true; }
+    // Writing: an absent optional is written as its type's default value instead of Null
+    // (plain record writers write every field, an absent text as "").
+    virtual bool WritesAbsentAsDefault() const { return false; }
 
     // Reports a problem with the current member (reading); visitors may collect or throw.
     virtual void Error(const char* name, const std::string& message) { (void)name; (void)message; }
@@ -121,9 +124,17 @@ void VisitField(FieldVisitor& f, const char* name, std::optional<T>& opt) {
         }
         if (!opt) opt.emplace();
         f(name, *opt);
+    } else if (opt) {
+        f(name, *opt);
     } else {
-        if (opt) f(name, *opt);
-        else f.Null(name);
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (f.WritesAbsentAsDefault()) {
+                T empty{};
+                f(name, empty);
+                return;
+            }
+        }
+        f.Null(name);
     }
 }
 
