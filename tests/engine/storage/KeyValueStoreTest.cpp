@@ -33,6 +33,9 @@ protected:
         return Store();
     }
 
+    // Pass 0 checks the open store, pass 1 the file reopened.
+    KeyValueStore* Session(int pass) { return pass == 0 ? &Store() : &Reopen(); }
+
     TempDir dir_;
     std::unique_ptr<KeyValueStore> store_;
 };
@@ -44,8 +47,10 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 TEST_F(KeyValueStoreTest, IntsRoundTripAndSurviveReopen) {
     const int values[] = {0, 1, -1, 42, -123456, INT_MAX, INT_MIN};
     for (int v : values) Store().SetInt("i" + std::to_string(v), v);
-    for (KeyValueStore* s : {&Store(), &Reopen()})
+    for (int pass = 0; pass < 2; ++pass) {
+        KeyValueStore* s = Session(pass);
         for (int v : values) EXPECT_EQ(s->GetInt("i" + std::to_string(v), 7), v) << v;
+    }
 }
 
 TEST_F(KeyValueStoreTest, FloatsRoundTripBitExactAndSurviveReopen) {
@@ -61,11 +66,13 @@ TEST_F(KeyValueStoreTest, FloatsRoundTripBitExactAndSurviveReopen) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     for (size_t i = 0; i < std::size(values); ++i) Store().SetFloat("f" + std::to_string(i), values[i]);
-    for (KeyValueStore* s : {&Store(), &Reopen()})
+    for (int pass = 0; pass < 2; ++pass) {
+        KeyValueStore* s = Session(pass);
         for (size_t i = 0; i < std::size(values); ++i) {
             const float got = s->GetFloat("f" + std::to_string(i), 7.0f);
             EXPECT_TRUE(SameBits(got, values[i])) << "stored " << values[i] << " got " << got;
         }
+    }
 }
 
 // A NaN is kept as what was set: the key exists and reads back as NaN, not
@@ -73,7 +80,8 @@ TEST_F(KeyValueStoreTest, FloatsRoundTripBitExactAndSurviveReopen) {
 TEST_F(KeyValueStoreTest, NanIsStoredAndReadsBackAsNan) {
     Store().SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     Store().SetFloat("negnan", -std::numeric_limits<float>::quiet_NaN());
-    for (KeyValueStore* s : {&Store(), &Reopen()}) {
+    for (int pass = 0; pass < 2; ++pass) {
+        KeyValueStore* s = Session(pass);
         for (const char* key : {"nan", "negnan"}) {
             EXPECT_TRUE(s->HasKey(key));
             EXPECT_TRUE(std::isnan(s->GetFloat(key, 7.0f))) << key;
@@ -98,9 +106,11 @@ TEST_F(KeyValueStoreTest, StringsRoundTripAndSurviveReopen) {
         std::string(200000, 'x'),
     };
     for (size_t i = 0; i < std::size(values); ++i) Store().SetString("s" + std::to_string(i), values[i]);
-    for (KeyValueStore* s : {&Store(), &Reopen()})
+    for (int pass = 0; pass < 2; ++pass) {
+        KeyValueStore* s = Session(pass);
         for (size_t i = 0; i < std::size(values); ++i)
             EXPECT_EQ(s->GetString("s" + std::to_string(i), "default"), values[i]) << i;
+    }
 }
 
 TEST_F(KeyValueStoreTest, EmptyStringIsAValueNotAnAbsentKey) {
@@ -181,8 +191,10 @@ TEST_F(KeyValueStoreTest, KeysAreMatchedExactly) {
         "x'); DELETE FROM prefs; --",
     };
     for (size_t i = 0; i < std::size(keys); ++i) Store().SetInt(keys[i], static_cast<int>(i));
-    for (KeyValueStore* s : {&Store(), &Reopen()})
+    for (int pass = 0; pass < 2; ++pass) {
+        KeyValueStore* s = Session(pass);
         for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(s->GetInt(keys[i], -1), static_cast<int>(i)) << i;
+    }
 }
 
 TEST_F(KeyValueStoreTest, DeleteKeyRemovesOnlyThatKey) {
