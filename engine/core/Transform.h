@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale in a parent-child tree. World values are computed on demand
+// from the chain of parents; every write bumps a counter so that physics can resync cheaply.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace Engine {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(const Vector3& p);
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(const Quaternion& q);
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
+
+    Vector3 position() const;
+    void set_position(const Vector3& p);
+    Quaternion rotation() const;
+    void set_rotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void set_forward(const Vector3& f) { set_rotation(Quaternion::LookRotation(f)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    enum class Space { World, Self };
+    void Translate(const Vector3& d, Space space = Space::Self);
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space space = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up) { LookAt(target->position(), worldUp); }
+
+    Transform* parent() const { return parent_; }
+    void set_parent(Transform* p) { SetParent(p, true); }
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* p) const;
+    // Among children, inactive included; "a/b" walks a path.
+    Transform* Find(const std::string& nameOrPath) const;
+    // Debug path "Root/Child/Leaf".
+    std::string Path() const;
+
+    // Bumped by every write to any transform.
+    static uint64_t ChangeCounter() { return changeCounter_; }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void Changed() { ++changeCounter_; }
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    static inline uint64_t changeCounter_ = 0;
+};
+
+}  // namespace Engine
