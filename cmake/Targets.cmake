@@ -5,6 +5,28 @@ function(engine_module name)
   target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(engine_${name} PUBLIC ${ARGN})
   add_library(Engine::${name} ALIAS engine_${name})
+  set_property(GLOBAL APPEND PROPERTY HH_OUR_LIBS engine_${name})
+endfunction()
+
+# Game libraries register themselves the same way.
+function(hh_register_lib lib)
+  set_property(GLOBAL APPEND PROPERTY HH_OUR_LIBS ${lib})
+endfunction()
+
+# Links our libraries whole (their types register themselves by name, so nothing may be
+# dropped), including those reached through other libraries.
+function(hh_link_ours target)
+  get_property(_ours GLOBAL PROPERTY HH_OUR_LIBS)
+  foreach(lib ${ARGN})
+    if(lib IN_LIST _ours)
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      target_link_libraries(${target} PRIVATE ${lib})
+    endif()
+  endforeach()
+  foreach(lib ${_ours})
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+  endforeach()
 endfunction()
 
 # hh_test(NAME SOURCES... LIBS libs...): one GoogleTest executable, registered with ctest.
@@ -14,23 +36,10 @@ function(hh_test name)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${T_SOURCES})
-  # Our own libraries are linked whole: their types register themselves by name.
-  foreach(lib ${T_LIBS})
-    if(lib MATCHES "^(engine_|game_)")
-      target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    else()
-      target_link_libraries(${name} PRIVATE ${lib})
-    endif()
-  endforeach()
+  hh_link_ours(${name} ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE HH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# Link a static library whole so that its self-registering types are kept.
-function(hh_link_whole target)
-  foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-  endforeach()
-endfunction()
