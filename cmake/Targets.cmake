@@ -1,7 +1,7 @@
-# engine_module(NAME DEPS...): a static library from every .cpp in engine/NAME.
+# engine_module(NAME DEPS...): a shared library from every .cpp in engine/NAME.
 function(engine_module name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(engine_${name} STATIC ${_srcs})
+  add_library(engine_${name} SHARED ${_srcs})
   target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(engine_${name} PUBLIC ${ARGN})
   add_library(Engine::${name} ALIAS engine_${name})
@@ -13,20 +13,9 @@ function(hh_register_lib lib)
   set_property(GLOBAL APPEND PROPERTY HH_OUR_LIBS ${lib})
 endfunction()
 
-# Links our libraries whole (their types register themselves by name, so nothing may be
-# dropped), including those reached through other libraries.
+# Our libraries are shared: every type they register by name is loaded with them.
 function(hh_link_ours target)
-  get_property(_ours GLOBAL PROPERTY HH_OUR_LIBS)
-  foreach(lib ${ARGN})
-    if(lib IN_LIST _ours)
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    else()
-      target_link_libraries(${target} PRIVATE ${lib})
-    endif()
-  endforeach()
-  foreach(lib ${_ours})
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
-  endforeach()
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
 # hh_test(NAME SOURCES... LIBS libs...): one GoogleTest executable, registered with ctest.

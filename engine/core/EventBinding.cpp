@@ -63,6 +63,12 @@ void ValidateEventCalls(const std::vector<EventCall>& calls, const std::string& 
     }
 }
 
+void CheckEventCalls(FieldVisitor& f, const char* name, const std::vector<EventCall>& calls) {
+    auto* r = dynamic_cast<FieldTreeReader*>(&f);
+    if (!r || !r->strict) return;
+    ValidateEventCalls(calls, r->Context(name));
+}
+
 void InvokeEventCall(const EventCall& c, const OpArg* dynamicArg) {
     if (c.component.empty()) {
         if (GameObject* go = c.target.get()) {

@@ -72,9 +72,13 @@ private:
 };
 
 // An authored field "onClick": [ {"target": "#door", "component": "GameCore.Door", "method": "Open", "arg": true} ]
+// Authored bindings are checked when loaded: an unknown operation is a load error.
+void CheckEventCalls(FieldVisitor& f, const char* name, const std::vector<EventCall>& calls);
+
 template <class... Args>
 void VisitField(FieldVisitor& f, const char* name, EventBinding<Args...>& e) {
     f(name, e.calls);
+    if (f.IsReading()) CheckEventCalls(f, name, e.calls);
 }
 
 }  // namespace Engine

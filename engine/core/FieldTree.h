@@ -104,6 +104,9 @@ public:
     void Reference(const char* n, Object*& target, const std::function<Object*(Object*)>& adapt) override;
     void Argument(const char* n, OpArg& arg) override;
 
+    // "file: object 'x': field 'a.b'" for messages about member n.
+    std::string Context(const char* n) const { return where_ + ": field '" + Path(n) + "'"; }
+
     // Throws LoadError naming the first member of the root that no field read (strict only).
     void CheckAllUsed() const;
     const std::vector<std::string>& Errors() const { return errors_; }

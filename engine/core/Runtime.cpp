@@ -85,6 +85,7 @@ void Runtime::Guard(const char* where, Object* who, const std::function<void()>&
 void Runtime::Frame(float frameSeconds) {
     if (frameSeconds < 0) frameSeconds = 0;
     time_.frameCount++;
+    FlushDestroys();  // requested between frames
     ProcessSceneLoads();
 
     double now = realClock_->Seconds();

@@ -72,6 +72,7 @@ public:
     void ActivateBuilt(const std::vector<GameObject*>& objects);
     // A template holder: objects owned by the runtime, in no scene, never active.
     GameObject* CreateTemplateRoot(const std::string& name);
+    Scene* TemplateScene() { return &templates_; }
 
     // Scenes
     void SetBuildList(std::vector<BuildEntry> list) { buildList_ = std::move(list); }
