@@ -65,8 +65,8 @@ int AnimationCurve::AddKey(float time, float value) {
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     if (IndexOf(key.time) >= 0) return -1;
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), key, ByTime);
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    auto at = keys_.insert(std::upper_bound(keys_.begin(), keys_.end(), key, ByTime), key);
+    return static_cast<int>(at - keys_.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -75,8 +75,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     int existing = IndexOf(key.time);
     if (existing >= 0 && existing != index) moved.time = keys_[static_cast<size_t>(index)].time;
     keys_.erase(keys_.begin() + index);
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), moved, ByTime);
-    return static_cast<int>(keys_.insert(at, moved) - keys_.begin());
+    auto at = keys_.insert(std::upper_bound(keys_.begin(), keys_.end(), moved, ByTime), moved);
+    return static_cast<int>(at - keys_.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {
