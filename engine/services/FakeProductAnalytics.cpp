@@ -1,0 +1,29 @@
+#include "engine/services/FakeProductAnalytics.h"
+
+namespace Engine {
+
+FakeProductAnalytics::FakeProductAnalytics(std::shared_ptr<CallbackQueue> queue) : queue_(std::move(queue)) {}
+
+FakeProductAnalytics::~FakeProductAnalytics() { queue_->Cancel(this); }
+
+void FakeProductAnalytics::ReportEvent(const std::string& name, const Json& parameters) {
+    reported_.push_back({name, parameters});
+    buffered_.push_back({name, parameters});
+}
+
+void FakeProductAnalytics::Flush(std::function<void(bool sent)> done) {
+    ++flushes_;
+    switch (script.flush) {
+        case FakeBehaviour::Succeed:
+            sent_.insert(sent_.end(), buffered_.begin(), buffered_.end());
+            buffered_.clear();
+            if (done) queue_->Post(this, [done] { done(true); });
+            break;
+        case FakeBehaviour::Fail:
+            if (done) queue_->Post(this, [done] { done(false); });
+            break;
+        case FakeBehaviour::Silent: break;
+    }
+}
+
+}  // namespace Engine
