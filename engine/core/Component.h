@@ -34,7 +34,7 @@ public:
     template <class T> T* GetComponentInParent() const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    const std::string& name() const;
+    const std::string& name() const override;
     void set_name(std::string n) override;
 
 protected:

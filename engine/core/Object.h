@@ -24,7 +24,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
+    virtual const std::string& name() const { return name_; }
     virtual void set_name(std::string n) { name_ = std::move(n); }
     int GetInstanceID() const { return id_; }
     bool IsAlive() const { return life_->alive; }

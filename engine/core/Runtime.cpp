@@ -87,6 +87,7 @@ void Runtime::Frame(float frameSeconds) {
     time_.frameCount++;
     FlushDestroys();  // requested between frames
     ProcessSceneLoads();
+    FlushDestroys();  // duplicates removed in Awake never start
 
     double now = realClock_->Seconds();
     lastRealSeconds_ = now;
@@ -840,8 +841,8 @@ void Runtime::ResumeRoutines(WaitKind filter) {
             case WaitKind::FixedUpdate: ready = filter == WaitKind::FixedUpdate; break;
             case WaitKind::EndOfFrame: ready = filter == WaitKind::EndOfFrame; break;
             case WaitKind::NextFrame: ready = filter == WaitKind::NextFrame && later; break;
-            case WaitKind::Seconds: ready = filter == WaitKind::NextFrame && later && time_.time + 1e-9 >= s->until; break;
-            case WaitKind::SecondsRealtime: ready = filter == WaitKind::NextFrame && later && real + 1e-9 >= s->until; break;
+            case WaitKind::Seconds: ready = filter == WaitKind::NextFrame && later && time_.time + 1e-5 >= s->until; break;
+            case WaitKind::SecondsRealtime: ready = filter == WaitKind::NextFrame && later && real + 1e-5 >= s->until; break;
             case WaitKind::Until:
             case WaitKind::While:
                 if (filter == WaitKind::NextFrame && later) {
@@ -875,7 +876,7 @@ void Runtime::ResumeTasks() {
     std::vector<TaskWait> due;
     std::vector<TaskWait> keep;
     for (auto& w : taskWaits_) {
-        if (time_.frameCount > w.frame && real + 1e-9 >= w.at) due.push_back(w);
+        if (time_.frameCount > w.frame && real + 1e-5 >= w.at) due.push_back(w);
         else keep.push_back(w);
     }
     taskWaits_ = std::move(keep);
@@ -898,7 +899,7 @@ void Runtime::RunDelayedInvokes() {
     std::vector<DelayedInvoke> keep;
     for (auto& d : invokes_) {
         if (!d.target) continue;
-        if (time_.time + 1e-9 >= d.at) due.push_back(d);
+        if (time_.time + 1e-5 >= d.at) due.push_back(d);
         else keep.push_back(d);
     }
     invokes_ = std::move(keep);
