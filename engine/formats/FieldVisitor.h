@@ -95,7 +95,11 @@ template <class T>
 void VisitField(FieldVisitor& f, const char* name, std::vector<T>& list) {
     size_t count = list.size();
     if (!f.BeginList(name, count)) return;
-    if (f.IsReading()) list.resize(count);
+    if (f.IsReading()) {
+        // Elements start from their defaults, not from what the list held before.
+        list.clear();
+        list.resize(count);
+    }
     for (auto& e : list) f(nullptr, e);
     f.EndList();
 }

@@ -1,0 +1,131 @@
+// The game: the desktop window with keys and mouse, or the same loop headless.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
+
+using namespace Engine;
+
+namespace {
+
+// The build list and the start scene, from assets/build.json.
+bool ReadBuildList(const std::string& assetsRoot, std::vector<BuildEntry>& list, std::string& start, std::string& error) {
+    std::string path = (std::filesystem::path(assetsRoot) / "build.json").string();
+    try {
+        FieldNode root = SceneLoader::ParseJson(SceneLoader::ReadFile(path), "build.json");
+        const FieldNode* scenes = root.Find("scenes");
+        if (!scenes || scenes->kind != FieldNode::Kind::List) {
+            error = "build.json: 'scenes' must be a list";
+            return false;
+        }
+        for (const FieldNode& s : scenes->list) {
+            const FieldNode* name = s.Find("name");
+            const FieldNode* file = s.Find("path");
+            if (!name || !file || name->kind != FieldNode::Kind::String || file->kind != FieldNode::Kind::String) {
+                error = "build.json: each scene needs a \"name\" and a \"path\"";
+                return false;
+            }
+            list.push_back({name->s, file->s});
+        }
+        if (const FieldNode* st = root.Find("start"); st && st->kind == FieldNode::Kind::String) start = st->s;
+        return true;
+    } catch (const LoadError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+int IndexOf(const std::vector<BuildEntry>& list, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int RunHeadless(Runtime& rt, const AppOptions& o) {
+    const float dt = 1.0f / 60.0f;
+    int frames = 0;
+    auto begin = std::chrono::steady_clock::now();
+    while ((o.frames < 0 || frames < o.frames) && !rt.QuitRequested()) {
+        rt.Frame(dt);
+        ++frames;
+        if (o.frames < 0 && frames >= 600) break;  // headless without a bound stops after 10 s of game time
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    std::printf("frames run: %d, time per frame: %.3f ms\n", frames, frames ? ms / frames : 0.0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto err = ParseAppOptions(args, o)) {
+        std::fprintf(stderr, "hidehouse: %s\n%s", err->c_str(), AppUsage());
+        return 2;
+    }
+    if (o.showHelp) {
+        std::printf("%s", AppUsage());
+        return 0;
+    }
+    if (!std::filesystem::is_directory(o.assetsRoot)) {
+        std::fprintf(stderr, "hidehouse: the assets folder '%s' does not exist\n", o.assetsRoot.c_str());
+        return 2;
+    }
+
+    std::filesystem::path storePath;
+    try {
+        storePath = o.dataDir.empty() ? KeyValueStore::DefaultPath("hidehouse")
+                                      : std::filesystem::path(o.dataDir) / "prefs.db";
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hidehouse: %s\n", e.what());
+        return 2;
+    }
+    KeyValueStore store(storePath);
+    PlayerPrefs::SetCurrent(&store);
+
+    RuntimeOptions ro;
+    ro.assetsRoot = o.assetsRoot;
+    Runtime rt(ro);
+    rt.SetService<KeyValueStore>(&store);
+    rt.applicationPaused.Add([&store](bool paused) {
+        if (paused) store.OnApplicationPause();
+    });
+    rt.applicationQuitting.Add([&store] { store.OnApplicationQuit(); });
+    SceneLoader loader(rt);
+    loader.Install();
+
+    std::vector<BuildEntry> list;
+    std::string start;
+    std::string error;
+    if (!ReadBuildList(o.assetsRoot, list, start, error)) {
+        std::fprintf(stderr, "hidehouse: %s\n", error.c_str());
+        return 1;
+    }
+    rt.SetBuildList(list);
+    std::string first = o.scene.empty() ? start : o.scene;
+    int index = IndexOf(list, first);
+    if (index < 0) {
+        std::fprintf(stderr, "hidehouse: no scene named '%s' in build.json\n", first.c_str());
+        return 1;
+    }
+    try {
+        rt.LoadSceneNow(index);
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "hidehouse: %s\n", e.what());
+        return 1;
+    }
+
+    int code = RunHeadless(rt, o);
+    rt.Quit();
+    PlayerPrefs::SetCurrent(nullptr);
+    return code;
+}
