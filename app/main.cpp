@@ -9,6 +9,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/NetModule.h"
+#include "engine/services/ServicesModule.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -100,6 +102,8 @@ int main(int argc, char** argv) {
         if (paused) store.OnApplicationPause();
     });
     rt.applicationQuitting.Add([&store] { store.OnApplicationQuit(); });
+    rt.AddModule(std::make_unique<NetModule>());
+    rt.AddModule(std::make_unique<ServicesModule>());
     SceneLoader loader(rt);
     loader.Install();
 
