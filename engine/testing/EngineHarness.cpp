@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "engine/core/Asset.h"
+#include "engine/input/InputSystem.h"
+#include "engine/net/NetModule.h"
+#include "engine/services/ServicesModule.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #ifndef HH_SOURCE_DIR
@@ -35,6 +38,11 @@ EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(option
     ro.wallClock = &wall_;
     runtime_ = std::make_unique<Runtime>(ro);
     runtime_->SetService<KeyValueStore>(store_.get());
+    auto source = std::make_unique<ScriptedInputSource>();
+    input_ = source.get();
+    runtime_->AddModule(std::make_unique<InputSystem>(std::move(source)));
+    runtime_->AddModule(std::make_unique<NetModule>());
+    runtime_->AddModule(std::make_unique<ServicesModule>());
     loader_ = std::make_unique<SceneLoader>(*runtime_);
     loader_->Install();
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Engine::Testing {
@@ -29,6 +30,8 @@ public:
     ManualRealClock& realClock() { return real_; }
     ManualWallClock& wallClock() { return wall_; }
     KeyValueStore& store() { return *store_; }
+    // Scripted keys, mouse and touches, sampled at the start of the next frame.
+    ScriptedInputSource& input() { return *input_; }
     const std::filesystem::path& tempDir() const { return temp_; }
 
     // Loads and activates a scene at once (no frame runs).
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SceneLoader> loader_;
+    ScriptedInputSource* input_ = nullptr;
 };
 
 }  // namespace Engine::Testing
