@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace GameCore {
+
+// The shop component under the persistent application object; its configuration and chests
+// come with the shop.
+class Shop : public Engine::Behaviour {
+public:
+    // The cached shop while it lives, else the first one found in the scene.
+    static Shop* Instance();
+
+private:
+    static inline Engine::Ref<Shop> instance_;
+};
+
+}  // namespace GameCore

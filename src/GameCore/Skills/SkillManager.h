@@ -1,0 +1,31 @@
+#pragma once
+// The skills facade. What exists now: the lookups the match reads. The user's skills are
+// loaded by the progression subsystem; until then GetData answers none.
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "GameCore/Skills/SkillData.h"
+#include "engine/core/Asset.h"
+
+namespace GameCore {
+
+class SkillManager {
+public:
+    SkillManager() = delete;
+
+    // The user's data of that skill; none while the user's skills are not loaded.
+    static const SkillData* GetData(SkillId id);
+
+    // The skill tuning record of type T from the configuration collection, or none.
+    template <class T>
+    static std::shared_ptr<T> GetSkillConfig() {
+        auto it = Configs().find(typeid(T));
+        return it == Configs().end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
+
+private:
+    static std::map<std::type_index, std::shared_ptr<Engine::Asset>>& Configs();
+};
+
+}  // namespace GameCore
