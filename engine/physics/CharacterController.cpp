@@ -1,0 +1,318 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/ControllerColliderHit.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(CharacterController, "Engine.CharacterController").Base("Engine.Collider");
+
+namespace {
+
+// A sweep stops this far before what it meets, so that the next sweep starts free of it.
+constexpr float kBackoff = 1e-4f;
+constexpr int kSlideIterations = 4;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+// One Move: an up pass (with the step offset), a side pass that slides along walls and climbs
+// walkable slopes, and a down pass back onto the ground. A step-up that ends on ground steeper
+// than the slope limit is taken back and the move done again without it.
+class ControllerMover {
+public:
+    explicit ControllerMover(CharacterController& cc) : cc_(cc) {}
+
+    CollisionFlags Run(const Vector3& motion);
+
+private:
+    struct Advance {
+        bool hit = false;
+        ControllerSweepHit h;
+        float travelled = 0.0f;
+    };
+    struct Contact {
+        ControllerSweepHit h;
+        Vector3 direction;
+        float travelled;
+    };
+
+    CharacterController::Capsule At(const Vector3& p) const { return cc_.CapsuleAt(p); }
+
+    Advance Go(const Vector3& delta) {
+        Advance a;
+        float len = delta.magnitude();
+        if (len < 1e-7f) return a;
+        Vector3 dir = delta / len;
+        auto c = At(pos_);
+        if (!world_->SweepController(&cc_, c.bottom, c.top, inflated_, delta, a.h)) {
+            pos_ += delta;
+            a.travelled = len;
+            return a;
+        }
+        a.hit = true;
+        a.travelled = std::clamp(a.h.distance - kBackoff, 0.0f, len);
+        pos_ += dir * a.travelled;
+        return a;
+    }
+
+    void Record(const Advance& a, const Vector3& dir) { contacts_.push_back({a.h, dir, a.travelled}); }
+
+    bool Walkable(const Vector3& n) const { return n.y > 0 && n.y >= cosLimit_ - 1e-5f; }
+
+    void Recover() {
+        for (int i = 0; i < 3; ++i) {
+            auto c = At(pos_);
+            Vector3 push = world_->ControllerPenetration(&cc_, c.bottom, c.top, inflated_);
+            if (push.sqrMagnitude() < kBackoff * kBackoff) break;
+            pos_ += push;
+        }
+    }
+
+    void Slide(const Vector3& delta) {
+        Vector3 remaining = delta;
+        for (int i = 0; i < kSlideIterations; ++i) {
+            float len = remaining.magnitude();
+            if (len < 1e-6f) return;
+            Vector3 dir = remaining / len;
+            Advance a = Go(remaining);
+            if (!a.hit) return;
+            Record(a, dir);
+            Vector3 n = a.h.normal;
+            Vector3 rest = dir * (len - a.travelled);
+            if (Walkable(n)) {
+                rest -= n * Vector3::Dot(rest, n);  // up the slope
+            } else {
+                flags_ |= n.y < -0.7f ? CollisionFlags::Above : CollisionFlags::Sides;
+                // Walls and steep slopes only take the sideways part: no climbing them.
+                Vector3 nh(n.x, 0.0f, n.z);
+                if (nh.sqrMagnitude() > 1e-8f) {
+                    nh = nh.normalized();
+                    rest -= nh * Vector3::Dot(rest, nh);
+                } else {
+                    rest -= n * Vector3::Dot(rest, n);
+                }
+            }
+            if (Vector3::Dot(rest, delta) <= 1e-9f) return;
+            remaining = rest;
+        }
+    }
+
+    // The three passes from pos_; returns whether ground was met and its normal.
+    void Passes(float vertical, const Vector3& horizontal, float stepUp, bool& ground, Vector3& groundNormal) {
+        ground = false;
+        float up = std::max(vertical, 0.0f);
+        float raised = 0.0f;
+        if (up + stepUp > 0) {
+            Advance a = Go(Vector3::up * (up + stepUp));
+            raised = a.travelled;
+            if (a.hit && up > 0) {
+                if (raised < up) flags_ |= CollisionFlags::Above;
+                Record(a, Vector3::up);
+            }
+        }
+        float stepRaised = std::max(0.0f, raised - up);
+        if (horizontal.sqrMagnitude() > 1e-12f) Slide(horizontal);
+        float down = stepRaised + std::max(-vertical, 0.0f);
+        if (down > 0) {
+            // A little further than the raise, to find the ground the move started on.
+            float reach = down + (stepRaised > 0 ? 2.0f * kBackoff : 0.0f);
+            Advance a = Go(Vector3::down * reach);
+            if (a.hit) {
+                Record(a, Vector3::down);
+                ground = true;
+                groundNormal = a.h.normal;
+                flags_ |= a.h.normal.y > 0.01f ? CollisionFlags::Below : CollisionFlags::Sides;
+            }
+        }
+    }
+
+    void Deliver() {
+        GameObject* go = cc_.gameObject();
+        for (const Contact& c : contacts_) {
+            if (!Alive(c.h.collider) || !Alive(go)) continue;
+            ControllerColliderHit hit(&cc_, c.h.collider, c.h.point, c.h.normal, c.direction, c.travelled);
+            std::vector<Behaviour*> receivers;
+            for (auto& comp : go->Components())
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->IsAlive()) receivers.push_back(b);
+            for (Behaviour* b : receivers)
+                if (b->IsAlive()) Runtime::Guard("OnControllerColliderHit", b, [&] { b->OnControllerColliderHit(hit); });
+        }
+    }
+
+    CharacterController& cc_;
+    PhysicsWorld* world_ = nullptr;
+    Vector3 pos_;
+    float inflated_ = 0.0f;
+    float cosLimit_ = 0.0f;
+    CollisionFlags flags_ = CollisionFlags::None;
+    std::vector<Contact> contacts_;
+};
+
+CollisionFlags ControllerMover::Run(const Vector3& motion) {
+    Transform* t = cc_.transform();
+    Vector3 start = t->position();
+    float dt = Time::deltaTime();
+    if (!Finite(motion)) {
+        Debug::LogError("CharacterController.Move on '" + cc_.name() + "': the motion is not a finite vector");
+        return CollisionFlags::None;
+    }
+    if (motion.magnitude() < std::max(cc_.minMoveDistance_, 1e-7f)) {
+        cc_.collisionFlags_ = CollisionFlags::None;
+        cc_.velocity_ = Vector3::zero;
+        return CollisionFlags::None;
+    }
+    world_ = PhysicsWorld::Current();
+    if (!world_) {
+        t->set_position(start + motion);
+        cc_.collisionFlags_ = CollisionFlags::None;
+        cc_.velocity_ = dt > 0 ? motion / dt : Vector3::zero;
+        return CollisionFlags::None;
+    }
+    world_->Sync();
+    inflated_ = cc_.CapsuleAt(start).radius + std::max(cc_.skinWidth_, 0.0f);
+    cosLimit_ = std::cos(std::clamp(cc_.slopeLimit_, 0.0f, 90.0f) * Mathf::Deg2Rad);
+    pos_ = start;
+    if (cc_.enableOverlapRecovery_) Recover();
+    Vector3 from = pos_;
+
+    float vertical = motion.y;
+    Vector3 horizontal(motion.x, 0.0f, motion.z);
+    bool side = horizontal.sqrMagnitude() > 1e-12f;
+    float stepUp = (side && vertical <= 0) ? std::max(cc_.stepOffset_, 0.0f) : 0.0f;
+    bool ground = false;
+    Vector3 groundNormal;
+    Passes(vertical, horizontal, stepUp, ground, groundNormal);
+    if (stepUp > 0 && pos_.y > from.y + 1e-4f && (!ground || !Walkable(groundNormal))) {
+        // The step took us up onto something too steep: walk it again without stepping.
+        pos_ = from;
+        flags_ = CollisionFlags::None;
+        contacts_.clear();
+        Passes(vertical, horizontal, 0.0f, ground, groundNormal);
+    }
+
+    Deliver();
+    if (Alive(&cc_) && Alive(t)) {
+        uint64_t before = Transform::ChangeCounter();
+        t->set_position(pos_);
+        world_->ControllerMoved(&cc_, before);
+    }
+    cc_.collisionFlags_ = flags_;
+    cc_.velocity_ = dt > 0 ? (pos_ - start) / dt : Vector3::zero;
+    return flags_;
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    if (!IsAlive() || !isActiveAndEnabled()) return CollisionFlags::None;
+    ControllerMover mover(*this);
+    return mover.Run(motion);
+}
+
+bool CharacterController::SimpleMove(const Vector3& speed) {
+    if (!IsAlive() || !isActiveAndEnabled()) return false;
+    float dt = Time::deltaTime();
+    if (isGrounded()) simpleMoveFall_ = 0.0f;
+    simpleMoveFall_ += Physics::gravity().y * dt;
+    Move(Vector3(speed.x, simpleMoveFall_, speed.z) * dt);
+    return isGrounded();
+}
+
+CharacterController::Capsule CharacterController::CapsuleAt(const Vector3& position) const {
+    const Transform* t = transform();
+    Vector3 s = t->lossyScale();
+    float radial = std::max(std::fabs(s.x), std::fabs(s.z));
+    float r = std::max(1e-4f, std::fabs(radius_) * radial);
+    float h = std::max(std::fabs(height_) * std::fabs(s.y), 2.0f * r);
+    Vector3 c = position + t->rotation() * Vector3::Scale(center_, s);
+    float half = 0.5f * h - r;
+    return {c - Vector3::up * half, c + Vector3::up * half, r};
+}
+
+CharacterController::Capsule CharacterController::WorldCapsule() const { return CapsuleAt(transform()->position()); }
+
+void CharacterController::set_height(float h) {
+    height_ = h;
+    ShapeChanged();
+}
+void CharacterController::set_radius(float r) {
+    radius_ = r;
+    ShapeChanged();
+}
+void CharacterController::set_center(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+}
+void CharacterController::set_skinWidth(float w) {
+    if (!std::isfinite(w)) return;
+    skinWidth_ = std::max(w, 0.0f);
+}
+void CharacterController::set_slopeLimit(float degrees) {
+    if (!std::isfinite(degrees)) return;
+    slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f);
+}
+void CharacterController::set_stepOffset(float s) {
+    if (!std::isfinite(s)) return;
+    stepOffset_ = std::max(s, 0.0f);
+}
+void CharacterController::set_minMoveDistance(float d) {
+    if (!std::isfinite(d)) return;
+    minMoveDistance_ = std::max(d, 0.0f);
+}
+
+void CharacterController::set_detectCollisions(bool v) {
+    if (detectCollisions_ == v) return;
+    detectCollisions_ = v;
+    if (!isActiveAndEnabled()) return;
+    if (v) JoinWorld();
+    else LeaveWorld();
+}
+
+Vector3 CharacterController::ClosestPoint(const Vector3& position) const {
+    Capsule c = WorldCapsule();
+    Vector3 ab = c.top - c.bottom;
+    float t = ab.sqrMagnitude() > 1e-12f ? std::clamp(Vector3::Dot(position - c.bottom, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0.0f;
+    Vector3 onAxis = c.bottom + ab * t;
+    Vector3 out = position - onAxis;
+    if (out.sqrMagnitude() <= c.radius * c.radius) return position;
+    return onAxis + out.normalized() * c.radius;
+}
+
+void CharacterController::AppendTriangles(std::vector<Vector3>& worldVertices, std::vector<int>& indices) const {
+    Capsule c = WorldCapsule();
+    AppendCapsule(Matrix4x4::identity, c.bottom, c.top, c.radius, worldVertices, indices);
+}
+
+ColliderShape CharacterController::Shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Capsule;
+    s.center = center_;
+    s.radius = radius_;
+    s.height = height_;
+    s.direction = 1;
+    return s;
+}
+
+void CharacterController::Fields(FieldVisitor& f) {
+    Collider::Fields(f);
+    f("height", height_);
+    f("radius", radius_);
+    f("center", center_);
+    f("skinWidth", skinWidth_);
+    f("slopeLimit", slopeLimit_);
+    f("stepOffset", stepOffset_);
+    f("minMoveDistance", minMoveDistance_);
+    f("enableOverlapRecovery", enableOverlapRecovery_);
+    f("detectCollisions", detectCollisions_);
+}
+
+}  // namespace Engine
