@@ -1,0 +1,588 @@
+#include "engine/app/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMaxLights = 8;
+const Color kMissingMaterial{1.0f, 0.0f, 1.0f, 1.0f};  // magenta, easy to spot
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vColor = aColor;
+    vec4 v = uView * w;
+    vDepth = -v.z;
+    gl_Position = uProj * v;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vDepth;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform int uLightType[8];
+uniform vec3 uLightColor[8];
+uniform vec3 uLightPos[8];
+uniform vec3 uLightDir[8];
+uniform float uLightRange[8];
+uniform float uSpotCos[8];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor;
+    vec3 c = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 L;
+            float att = 1.0;
+            if (uLightType[i] == 1) {
+                L = -uLightDir[i];
+            } else {
+                vec3 d = uLightPos[i] - vWorld;
+                float dist = length(d);
+                L = d / max(dist, 1e-4);
+                float r = dist / max(uLightRange[i], 1e-4);
+                att = r >= 1.0 ? 0.0 : (1.0 - r * r) / (1.0 + 25.0 * r * r);
+                if (uLightType[i] == 0) {
+                    float s = dot(-L, uLightDir[i]);
+                    att *= smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.2), s);
+                }
+            }
+            light += uLightColor[i] * max(dot(n, L), 0.0) * att;
+        }
+        c *= light;
+    }
+    if (uFogMode > 0) {
+        float f;
+        if (uFogMode == 1) f = clamp((uFogEnd - vDepth) / max(uFogEnd - uFogStart, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogDensity * vDepth);
+        else { float x = uFogDensity * vDepth; f = exp(-x * x); }
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+struct Vertex {
+    float pos[3];
+    float normal[3];
+    float color[4];
+};
+
+Vertex MakeVertex(const Vector3& p, const Vector3& n, const Color& c) {
+    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
+}
+
+GLuint Compile(GLenum type, const char* src, std::string* error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+void SetupLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    struct GpuMesh {
+        std::weak_ptr<Mesh> mesh;
+        uint64_t revision = 0;
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        std::vector<std::pair<int, int>> ranges;  // first index, count per sub-mesh
+    };
+    struct Deferred {
+        const GpuMesh* gpu;
+        int submesh;
+        glm::mat4 model;
+        Color color;
+        float distance;
+    };
+
+    GLuint program = 0;
+    GLint uModel = -1, uView = -1, uProj = -1, uNormalMat = -1, uColor = -1, uLit = -1, uAmbient = -1;
+    GLint uLightCount = -1, uLightType = -1, uLightColor = -1, uLightPos = -1, uLightDir = -1, uLightRange = -1,
+          uSpotCos = -1;
+    GLint uFogMode = -1, uFogColor = -1, uFogDensity = -1, uFogStart = -1, uFogEnd = -1;
+    std::map<const Mesh*, GpuMesh> meshes;
+    GLuint dynVao = 0, dynVbo = 0;
+    GLuint fbo = 0, fboColor = 0, fboDepth = 0;
+    int fboW = 0, fboH = 0, fboSamples = 0;
+
+    void DeleteMesh(GpuMesh& g) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+        g.vao = g.vbo = g.ebo = 0;
+    }
+
+    void Prune() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.mesh.expired()) {
+                DeleteMesh(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    const GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh) {
+        GpuMesh& g = meshes[mesh.get()];
+        if (g.mesh.lock() == mesh && g.revision == mesh->revision() && g.vao) return &g;
+        if (g.vao) DeleteMesh(g);
+        g.mesh = mesh;
+        g.revision = mesh->revision();
+        g.ranges.clear();
+        const Mesh* src = mesh.get();
+        Mesh withNormals;
+        if (mesh->normals().size() != mesh->vertices().size()) {  // shade it anyway
+            withNormals.set_vertices(mesh->vertices());
+            for (int i = 0; i < mesh->subMeshCount(); ++i) withNormals.SetTriangles(mesh->GetTriangles(i), i);
+            withNormals.RecalculateNormals();
+            src = &withNormals;
+        }
+        std::vector<Vertex> verts;
+        verts.reserve(src->vertices().size());
+        const auto& colors = mesh->colors();
+        for (size_t i = 0; i < src->vertices().size(); ++i)
+            verts.push_back(MakeVertex(src->vertices()[i], src->normals()[i], i < colors.size() ? colors[i] : Color::white));
+        std::vector<uint32_t> indices;
+        for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            const auto& sm = mesh->subMeshes()[static_cast<size_t>(s)];
+            g.ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(sm.size())});
+            for (int i : sm) indices.push_back(static_cast<uint32_t>(i));
+        }
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        SetupLayout();
+        glBindVertexArray(0);
+        return &g;
+    }
+
+    GLuint EnsureFbo(int w, int h, int samples) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples = std::min(samples, static_cast<int>(maxSamples));
+        if (samples <= 0) return 0;
+        if (fbo && fboW == w && fboH == h && fboSamples == samples) return fbo;
+        DeleteFbo();
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &fboColor);
+        glGenRenderbuffers(1, &fboDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
+        bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {  // draw without anti-aliasing rather than nothing
+            DeleteFbo();
+            return 0;
+        }
+        fboW = w;
+        fboH = h;
+        fboSamples = samples;
+        return fbo;
+    }
+
+    void DeleteFbo() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (fboColor) glDeleteRenderbuffers(1, &fboColor);
+        if (fboDepth) glDeleteRenderbuffers(1, &fboDepth);
+        fbo = fboColor = fboDepth = 0;
+        fboW = fboH = fboSamples = 0;
+    }
+
+    void SetModel(const glm::mat4& model) {
+        glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(uNormalMat, 1, GL_FALSE, glm::value_ptr(normal));
+        // A mirrored transform turns the winding over.
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+    }
+
+    void DrawSub(const GpuMesh& g, int submesh, const glm::mat4& model, const Color& c) {
+        auto [first, count] = g.ranges[static_cast<size_t>(submesh)];
+        if (count <= 0) return;
+        SetModel(model);
+        glUniform4f(uColor, c.r, c.g, c.b, c.a);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    }
+
+    void DrawDynamic(const std::vector<Vertex>& verts, GLenum mode) {
+        if (verts.empty()) return;
+        if (!dynVao) {
+            glGenVertexArrays(1, &dynVao);
+            glGenBuffers(1, &dynVbo);
+            glBindVertexArray(dynVao);
+            glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+            SetupLayout();
+        }
+        glBindVertexArray(dynVao);
+        glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
+        SetModel(glm::mat4(1.0f));
+        glUniform4f(uColor, 1, 1, 1, 1);
+        glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
+    }
+
+    void SetLights(RenderWorld& world) {
+        int types[kMaxLights] = {};
+        float colors[kMaxLights * 3] = {}, pos[kMaxLights * 3] = {}, dirs[kMaxLights * 3] = {};
+        float ranges[kMaxLights] = {}, spot[kMaxLights] = {};
+        int n = 0;
+        for (Light* l : world.lights()) {
+            if (n == kMaxLights) break;
+            if (l->type() == LightType::Area) continue;
+            types[n] = static_cast<int>(l->type());
+            Color c = l->color() * l->intensity();
+            Vector3 p = l->transform()->position(), d = l->transform()->forward();
+            for (int k = 0; k < 3; ++k) {
+                colors[n * 3 + k] = c[k];
+                pos[n * 3 + k] = p[k];
+                dirs[n * 3 + k] = d[k];
+            }
+            ranges[n] = l->range();
+            spot[n] = std::cos(l->spotAngle() * 0.5f * Mathf::Deg2Rad);
+            ++n;
+        }
+        glUniform1i(uLightCount, n);
+        glUniform1iv(uLightType, kMaxLights, types);
+        glUniform3fv(uLightColor, kMaxLights, colors);
+        glUniform3fv(uLightPos, kMaxLights, pos);
+        glUniform3fv(uLightDir, kMaxLights, dirs);
+        glUniform1fv(uLightRange, kMaxLights, ranges);
+        glUniform1fv(uSpotCos, kMaxLights, spot);
+    }
+
+    void SetFog(const RenderSettingsData& s, bool on) {
+        glUniform1i(uFogMode, on && s.fog ? static_cast<int>(s.fogMode) : 0);
+        glUniform3f(uFogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+        glUniform1f(uFogDensity, s.fogDensity);
+        glUniform1f(uFogStart, s.fogStartDistance);
+        glUniform1f(uFogEnd, s.fogEndDistance);
+    }
+
+    void DrawCamera(RenderWorld& world, Camera& cam) {
+        switch (cam.clearFlags()) {
+            case CameraClearFlags::Skybox:
+            case CameraClearFlags::SolidColor: {
+                Color bg = cam.backgroundColor();
+                glClearColor(bg.r, bg.g, bg.b, 1.0f);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            case CameraClearFlags::Depth:
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing: break;
+        }
+        glm::mat4 view = cam.worldToCameraMatrix().ToGlm(), proj = cam.projectionMatrix().ToGlm();
+        glUniformMatrix4fv(uView, 1, GL_FALSE, glm::value_ptr(view));
+        glUniformMatrix4fv(uProj, 1, GL_FALSE, glm::value_ptr(proj));
+        Vector3 eye = cam.transform()->position();
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUniform1i(uLit, 1);
+        SetFog(world.renderSettings(), true);
+
+        std::vector<Deferred> transparent;
+        std::vector<ParticleSystemRenderer*> particles;
+        for (Renderer* r : world.renderers()) {
+            if (!cam.DrawsLayer(r->gameObject()->layer())) continue;
+            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(r)) {
+                particles.push_back(p);
+                continue;
+            }
+            auto mesh = r->drawnMesh();
+            if (!mesh || mesh->vertexCount() == 0) continue;
+            const GpuMesh* g = Upload(mesh);
+            glm::mat4 model = r->transform()->localToWorldMatrix().ToGlm();
+            const auto& mats = r->sharedMaterials();
+            int subs = static_cast<int>(g->ranges.size());
+            int drawn = mats.empty() ? subs : std::min(subs, static_cast<int>(mats.size()));
+            for (int i = 0; i < drawn; ++i) {
+                Color c = mats.empty() || !mats[static_cast<size_t>(i)] ? kMissingMaterial : mats[static_cast<size_t>(i)]->color();
+                if (c.a < 0.999f) {
+                    transparent.push_back({g, i, model, c, Vector3::Distance(eye, r->transform()->position())});
+                    continue;
+                }
+                DrawSub(*g, i, model, c);
+            }
+        }
+
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const Deferred& a, const Deferred& b) { return a.distance > b.distance; });
+        for (auto& d : transparent) DrawSub(*d.gpu, d.submesh, d.model, d.color);
+
+        // Particles: unlit billboards facing the camera.
+        glDisable(GL_CULL_FACE);
+        glUniform1i(uLit, 0);
+        std::vector<Vertex> quads;
+        Vector3 right = cam.transform()->right(), up = cam.transform()->up(), facing = -cam.transform()->forward();
+        for (ParticleSystemRenderer* r : particles) {
+            ParticleSystem* ps = r->particleSystem();
+            if (!ps) continue;
+            bool worldSpace = ps->main().simulationSpace == ParticleSystemSimulationSpace::World;
+            auto mat = r->sharedMaterial();
+            Color tint = mat ? mat->color() : Color::white;
+            for (const Particle& p : ps->particles()) {
+                Vector3 c = worldSpace ? p.position : r->transform()->TransformPoint(p.position);
+                float h = p.startSize * 0.5f, a = p.rotation() * Mathf::Deg2Rad;
+                Vector3 rr = (right * std::cos(a) + up * std::sin(a)) * h, uu = (up * std::cos(a) - right * std::sin(a)) * h;
+                Color col = p.startColor * tint;
+                Vector3 q[4] = {c - rr - uu, c - rr + uu, c + rr + uu, c + rr - uu};
+                for (int k : {0, 1, 2, 0, 2, 3}) quads.push_back(MakeVertex(q[k], facing, col));
+            }
+        }
+        DrawDynamic(quads, GL_TRIANGLES);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawDebugLines(RenderWorld& world) {
+        if (world.debugLines().empty()) return;
+        glUniform1i(uLit, 0);
+        SetFog(world.renderSettings(), false);
+        glDisable(GL_CULL_FACE);
+        for (bool depth : {true, false}) {
+            std::vector<Vertex> verts;
+            for (const DebugLine& l : world.debugLines())
+                if (l.depthTest == depth) {
+                    verts.push_back(MakeVertex(l.start, Vector3::up, l.color));
+                    verts.push_back(MakeVertex(l.end, Vector3::up, l.color));
+                }
+            if (depth) glEnable(GL_DEPTH_TEST);
+            else glDisable(GL_DEPTH_TEST);
+            DrawDynamic(verts, GL_LINES);
+        }
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Init(std::string* error) {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    rendererName_ = name ? reinterpret_cast<const char*>(name) : "OpenGL";
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader link: ") + log;
+        glDeleteProgram(p);
+        return false;
+    }
+    Impl& m = *impl_;
+    m.program = p;
+    auto loc = [p](const char* n) { return glGetUniformLocation(p, n); };
+    m.uModel = loc("uModel");
+    m.uView = loc("uView");
+    m.uProj = loc("uProj");
+    m.uNormalMat = loc("uNormalMat");
+    m.uColor = loc("uColor");
+    m.uLit = loc("uLit");
+    m.uAmbient = loc("uAmbient");
+    m.uLightCount = loc("uLightCount");
+    m.uLightType = loc("uLightType");
+    m.uLightColor = loc("uLightColor");
+    m.uLightPos = loc("uLightPos");
+    m.uLightDir = loc("uLightDir");
+    m.uLightRange = loc("uLightRange");
+    m.uSpotCos = loc("uSpotCos");
+    m.uFogMode = loc("uFogMode");
+    m.uFogColor = loc("uFogColor");
+    m.uFogDensity = loc("uFogDensity");
+    m.uFogStart = loc("uFogStart");
+    m.uFogEnd = loc("uFogEnd");
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    Impl& m = *impl_;
+    for (auto& [k, g] : m.meshes) m.DeleteMesh(g);
+    m.meshes.clear();
+    if (m.dynVao) glDeleteVertexArrays(1, &m.dynVao);
+    if (m.dynVbo) glDeleteBuffers(1, &m.dynVbo);
+    m.dynVao = m.dynVbo = 0;
+    m.DeleteFbo();
+    if (m.program) glDeleteProgram(m.program);
+    m.program = 0;
+}
+
+void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) {
+    Impl& m = *impl_;
+    if (!m.program || width <= 0 || height <= 0) return;
+    m.Prune();
+    GLuint target = samples > 0 ? m.EnsureFbo(width, height, samples) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    glUseProgram(m.program);
+    const RenderSettingsData& s = world.renderSettings();
+    Color ambient = s.ambientLight * s.ambientIntensity;
+    glUniform3f(m.uAmbient, ambient.r, ambient.g, ambient.b);
+    m.SetLights(world);
+
+    Camera* last = nullptr;
+    for (Camera* cam : world.CamerasByDepth()) {
+        m.DrawCamera(world, *cam);
+        last = cam;
+    }
+    if (Camera* main = Camera::main()) last = main;
+    if (last) {
+        glm::mat4 view = last->worldToCameraMatrix().ToGlm(), proj = last->projectionMatrix().ToGlm();
+        glUniformMatrix4fv(m.uView, 1, GL_FALSE, glm::value_ptr(view));
+        glUniformMatrix4fv(m.uProj, 1, GL_FALSE, glm::value_ptr(proj));
+        m.DrawDebugLines(world);
+    }
+
+    if (target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glFrontFace(GL_CCW);
+    glEnable(GL_DEPTH_TEST);
+}
+
+bool GlRenderer::SaveBackBufferPng(const std::string& path, int width, int height, std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "nothing to save (empty window)";
+        return false;
+    }
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        if (error) *error = "reading the frame failed (GL error " + std::to_string(e) + ")";
+        return false;
+    }
+    // GL rows start at the bottom; image files at the top.
+    size_t row = static_cast<size_t>(width) * 3;
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+    if (!stbi_write_png(path.c_str(), width, height, 3, flipped.data(), static_cast<int>(row))) {
+        if (error) *error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine
