@@ -361,7 +361,8 @@ void NavMeshAgent::Step(float dt) {
             NavCorner end = corners_.front();
             corners_.erase(corners_.begin());
             EnterLink(reached, end);
-            if (!autoTraverse_) budget = 0;
+            // The crossing starts next frame, so the game's updates always see the agent on the link.
+            budget = 0;
         } else if (corners_.empty()) {
             // Arrived: the path is done.
             pathStatus_ = NavMeshPathStatus::PathInvalid;
@@ -428,12 +429,17 @@ bool NavMeshAgent::SamplePathPosition(int areaMask, float maxDistance, NavMeshHi
     for (const Leg& leg : legs) {
         Vector3 from = at.position;
         float len = Vector3::Distance(from, leg.to);
-        float done = 0;
-        while (done < len) {
-            float step = std::min({stride, len - done, maxDistance - walked});
-            done += step;
-            walked += step;
-            Vector3 p = Vector3::Lerp(from, leg.to, done / len);
+        int samples = static_cast<int>(std::ceil(len / stride));
+        for (int k = 1; k <= samples; ++k) {
+            float along = std::min(len * static_cast<float>(k) / static_cast<float>(samples), len);
+            float stepped = along - len * static_cast<float>(k - 1) / static_cast<float>(samples);
+            if (walked + stepped >= maxDistance) {
+                along -= walked + stepped - maxDistance;  // the last sample lands on maxDistance
+                walked = maxDistance;
+            } else {
+                walked += stepped;
+            }
+            Vector3 p = Vector3::Lerp(from, leg.to, len > 0 ? along / len : 1.0f);
             if (leg.link) {
                 at = {leg.linkRef, p};
             } else {

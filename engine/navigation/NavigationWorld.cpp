@@ -40,8 +40,8 @@ constexpr int kIdCount = DT_MAX_AREAS;
 constexpr float kMinRegionArea = 2.0f;
 constexpr float kMergeRegionArea = 4.0f;
 constexpr float kMaxEdgeLength = 12.0f;
-// Grids larger than this are refused rather than eating the memory.
-constexpr long long kMaxGridCells = 64LL * 1024 * 1024;
+// Grids larger than this are refused rather than eating the memory (a pointer per cell at least).
+constexpr long long kMaxGridCells = 16LL * 1024 * 1024;
 // The largest box a query may cover (Detour quantises the box, so no infinities).
 constexpr float kMaxQueryExtent = 1.0e5f;
 

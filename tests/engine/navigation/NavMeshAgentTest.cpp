@@ -278,6 +278,21 @@ TEST_F(AgentOnLinks, CrossesAnOrdinaryLinkByItself) {
     EXPECT_LT(Flat(agent->transform()->position(), {8, 0, 2}), 0.05f);
 }
 
+TEST_F(AgentOnLinks, EvenAFastAgentStandsOnTheLinkUntilTheNextFrame) {
+    MakeLink({4.5f, 0, 2}, {-0.6f, 0, 0}, {0.6f, 0, 0}, 2);
+    Platforms(0);
+    NavMeshAgent* agent = MakeAgent({1, 0, 2});
+    agent->set_speed(300.0f);  // 5 m a frame: farther than the whole way
+    agent->set_acceleration(1e6f);
+    ASSERT_TRUE(agent->SetDestination({8, 0, 2}));
+    Frame();
+    EXPECT_TRUE(agent->isOnOffMeshLink());
+    EXPECT_NEAR(agent->nextPosition().x, 3.7f, 0.15f);
+    Frame();
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_LT(Flat(agent->transform()->position(), {8, 0, 2}), 0.05f);
+}
+
 TEST_F(AgentOnLinks, WaitsOnTheLinkUntilCompletedWhenNotCrossingByItself) {
     MakeLink({4.5f, 0, 2}, {-0.6f, 0, 0}, {0.6f, 0, 0}, 2);
     Platforms(0);
