@@ -282,7 +282,9 @@ void NavigationWorld::RemoveGeometrySource(INavGeometrySource* source) {
 void NavigationWorld::AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
     int base = static_cast<int>(impl_->rawVertices.size());
     impl_->rawVertices.insert(impl_->rawVertices.end(), vertices.begin(), vertices.end());
-    for (int i : indices) impl_->rawIndices.push_back(i < 0 ? -1 : i + base);
+    const int count = static_cast<int>(vertices.size());
+    // An index outside this call's vertices stays bad (the build leaves its triangle out).
+    for (int i : indices) impl_->rawIndices.push_back(i < 0 || i >= count ? -1 : i + base);
 }
 
 void NavigationWorld::ClearTriangles() {

@@ -214,8 +214,11 @@ TEST_F(NavFixture, BadTrianglesAreLeftOutWithAnError) {
     g.vertices.push_back({NAN, 0, 0});
     int nanIndex = static_cast<int>(g.vertices.size()) - 1;
     g.indices.insert(g.indices.end(), {0, 1, nanIndex, 2});  // and one index too many
+    // An index past its own call's vertices does not reach into another call's.
+    world_->AddTriangles({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 3});
     Build(g);
-    EXPECT_EQ(Debug::ErrorCount(), 1);
+    ASSERT_EQ(Debug::ErrorCount(), 1);
+    EXPECT_NE(Debug::Entries().back().message.find("5 triangle(s)"), std::string::npos) << Debug::Entries().back().message;
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 0.1f, NavMesh::AllAreas));
 }
