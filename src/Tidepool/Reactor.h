@@ -3,8 +3,8 @@
 // a second one moves the reactor for good to three lists by priority (multi mode). A pass walks
 // the working lists; changes made while a pass runs land in the authoritative lists at once and
 // reach the working lists when the outermost pass ends, whether it ends normally or by an
-// exception. A reaction removed during a pass is still called by the passes already running
-// when it was removed, and by no pass started afterwards (a nested send included).
+// exception. A reaction removed during a pass is still called by that pass if its turn has not
+// come, and by no other pass: not by a nested send, not by an outer pass it returns to.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -79,7 +79,7 @@ public:
             auto& list = working_[static_cast<size_t>(p)];
             for (size_t i = 0; i < list.size(); ++i) {
                 const Entry& e = list[i];
-                if (e.removedAt != 0 && pass.serial > e.removedAt) continue;
+                if (e.removedAt != 0 && e.removedAt != pass.serial) continue;
                 Reaction r = e.reaction;
                 r(value);
             }
@@ -105,7 +105,7 @@ public:
             changed_ = true;
             for (auto& e : work)
                 if (e.removedAt == 0 && e.reaction == reaction) {
-                    e.removedAt = passSerial_;
+                    e.removedAt = currentPass_;
                     break;
                 }
         } else {
@@ -136,17 +136,22 @@ public:
 private:
     struct Entry {
         Reaction reaction;
-        uint64_t removedAt = 0;  // serial of the newest pass when removed during a pass; 0: present
+        uint64_t removedAt = 0;  // the pass during which it was removed; 0: present
     };
 
     // Marks a pass; the outermost one, however it ends, applies the pending changes.
     struct PassScope {
-        explicit PassScope(Reactor& r) : reactor(r), serial(++r.passSerial_) { ++r.depth_; }
+        explicit PassScope(Reactor& r) : reactor(r), serial(++r.passSerial_), outer(r.currentPass_) {
+            ++r.depth_;
+            r.currentPass_ = serial;
+        }
         ~PassScope() {
+            reactor.currentPass_ = outer;
             if (--reactor.depth_ == 0 && reactor.changed_) reactor.Rebuild();
         }
         Reactor& reactor;
         uint64_t serial;
+        uint64_t outer;
     };
 
     static size_t Index(Priority p) {
@@ -206,6 +211,7 @@ private:
     int depth_ = 0;  // running passes; a pass is "locked" while this is above 0
     bool changed_ = false;
     uint64_t passSerial_ = 0;
+    uint64_t currentPass_ = 0;  // the innermost running pass
     std::array<std::vector<Entry>, kPriorityCount> working_;
     std::array<std::vector<Reaction>, kPriorityCount> authoritative_;
 };
