@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace Engine {
 
@@ -70,6 +71,19 @@ private:
 
     bool Walkable(const Vector3& n) const { return n.y > 0 && n.y >= cosLimit_ - 1e-5f; }
 
+    // The normal of the surface under a contact. On an edge (a stair's nosing) the contact
+    // normal leans over; the face just beyond the contact, seen from above, tells whether
+    // the ground is walkable.
+    Vector3 SurfaceNormal(const ControllerSweepHit& h) {
+        auto c = At(pos_);
+        Vector3 away(h.point.x - c.bottom.x, 0.0f, h.point.z - c.bottom.z);
+        if (away.sqrMagnitude() < 1e-8f || !Alive(h.collider)) return h.normal;
+        Ray probe(h.point + away.normalized() * 0.01f + Vector3::up * 0.05f, Vector3::down);
+        RaycastHit below;
+        if (world_->RaycastCollider(h.collider, probe, 0.1f, &below)) return below.normal();
+        return h.normal;
+    }
+
     void Recover() {
         for (int i = 0; i < 3; ++i) {
             auto c = At(pos_);
@@ -109,7 +123,8 @@ private:
     }
 
     // The three passes from pos_; returns whether ground was met and its normal.
-    void Passes(float vertical, const Vector3& horizontal, float stepUp, bool& ground, Vector3& groundNormal) {
+    void Passes(float vertical, const Vector3& horizontal, float stepUp, bool& ground, Vector3& groundNormal,
+                Vector3& groundPoint) {
         ground = false;
         float up = std::max(vertical, 0.0f);
         float raised = 0.0f;
@@ -131,7 +146,8 @@ private:
             if (a.hit) {
                 Record(a, Vector3::down);
                 ground = true;
-                groundNormal = a.h.normal;
+                groundNormal = SurfaceNormal(a.h);
+                groundPoint = a.h.point;
                 flags_ |= a.h.normal.y > 0.01f ? CollisionFlags::Below : CollisionFlags::Sides;
             }
         }
@@ -191,14 +207,17 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     bool side = horizontal.sqrMagnitude() > 1e-12f;
     float stepUp = (side && vertical <= 0) ? std::max(cc_.stepOffset_, 0.0f) : 0.0f;
     bool ground = false;
-    Vector3 groundNormal;
-    Passes(vertical, horizontal, stepUp, ground, groundNormal);
-    if (stepUp > 0 && pos_.y > from.y + 1e-4f && (!ground || !Walkable(groundNormal))) {
-        // The step took us up onto something too steep: walk it again without stepping.
+    Vector3 groundNormal, groundPoint;
+    Passes(vertical, horizontal, stepUp, ground, groundNormal, groundPoint);
+    float lowest = At(from).bottom.y - inflated_;
+    if (stepUp > 0 && pos_.y > from.y + 1e-4f &&
+        (!ground || !Walkable(groundNormal) || groundPoint.y > lowest + stepUp + 1e-3f)) {
+        // The step took us up onto something too steep or too high: walk it again without
+        // stepping.
         pos_ = from;
         flags_ = CollisionFlags::None;
         contacts_.clear();
-        Passes(vertical, horizontal, 0.0f, ground, groundNormal);
+        Passes(vertical, horizontal, 0.0f, ground, groundNormal, groundPoint);
     }
 
     Deliver();

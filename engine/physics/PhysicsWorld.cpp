@@ -1083,7 +1083,7 @@ struct PhysicsWorld::Impl {
         cb.impl = this;
         cb.filter = f;
         cb.origin = origin;
-        cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         if (f.only) {
             const ColliderEntry& e = *f.only;
             const btCollisionObject* o = e.body ? static_cast<btCollisionObject*>(e.body->body.get()) : e.object.get();
@@ -1112,7 +1112,7 @@ struct PhysicsWorld::Impl {
         cb.impl = this;
         cb.filter = f;
         cb.origin = origin;
-        cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world.rayTest(BV(origin), BV(to), cb);
         out.resize(cb.hits.size());
         for (size_t i = 0; i < cb.hits.size(); ++i) FillHit(cb.hits[i], origin, to, len, out[i]);
