@@ -73,6 +73,9 @@ void AudioSource::StartMain(double delay) {
         return;
     }
     if (!clip_) return;
+    // Played by a sibling's Awake before this source's own OnEnable: join the world now.
+    if (!world_)
+        if (auto* w = AudioWorld::Current()) w->Register(this);
     Release(main_);
     paused_ = false;
     double now = Now(world_);
@@ -102,6 +105,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
         Debug::LogWarning("AudioSource '" + name() + "': PlayOneShot was called without a clip");
         return;
     }
+    if (!world_)
+        if (auto* w = AudioWorld::Current()) w->Register(this);
     auto v = std::make_unique<AudioVoice>();
     v->clip = std::move(c);
     v->oneShot = true;

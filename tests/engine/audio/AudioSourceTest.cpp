@@ -378,6 +378,36 @@ TEST_P(AudioSourceLogic, DestroyedWhilePlaying) {
     EXPECT_EQ(Debug::ErrorCount(), 0);
 }
 
+namespace {
+// Plays a sibling source from Awake, before that source's own OnEnable has run.
+class EarlyPlayer : public Behaviour {
+public:
+    AudioSource* source = nullptr;
+    void Awake() override {
+        source = GetComponent<AudioSource>();
+        if (source) source->Play();
+    }
+};
+}  // namespace
+
+TEST_P(AudioSourceLogic, PlayedBeforeItsOwnEnable) {
+    scene.Step(60);  // the audio clock is well past zero
+    auto* go = GameObject::Create("Early");
+    go->SetActive(false);
+    auto* player = go->AddComponent<EarlyPlayer>();
+    auto* s = go->AddComponent<AudioSource>();
+    s->set_clip(half);
+    s->set_playOnAwake(false);
+    go->SetActive(true);
+    ASSERT_EQ(player->source, s);
+    EXPECT_TRUE(s->isPlaying());
+    scene.Step(6);
+    EXPECT_NEAR(s->time(), 0.1f, kTol);
+    if (scene.world->HasDevice()) {
+        EXPECT_GT(scene.Hear(1024).total(), 0.05);
+    }
+}
+
 TEST_P(AudioSourceLogic, OperationsByName) {
     auto* s = scene.Source(half);
     s->set_loop(true);
