@@ -127,6 +127,19 @@ TEST(GameEvent, CallbackOfADestroyedComponentIsSkipped) {
     EXPECT_EQ(e.GetInvocationList().size(), 1u);
 }
 
+TEST(GameEvent, GuardedClosureIsSkippedOnceItsComponentIsDestroyed) {
+    Engine::Runtime rt;
+    auto* go = Engine::GameObject::Create("listener");
+    auto* c = go->AddComponent<Component>();
+    GameEvent<> e;
+    e.Subscribe(Action<>::Guarded(c, [c] { ++c->calls; }));
+    e.Invoke();
+    EXPECT_EQ(c->calls, 1);
+    Engine::Object::DestroyImmediate(go);
+    e.Invoke();  // the closure would touch the destroyed component
+    EXPECT_TRUE(e.GetInvocationList().empty());
+}
+
 TEST(GameEvent, CallbackOfAWeaklyHeldObjectIsSkippedOnceItIsGone) {
     GameEvent<int> e;
     std::vector<std::string> log;
@@ -161,12 +174,23 @@ TEST_P(InvokeEvent, MapsTheEndingToOnFinishGame) {
 }
 
 using T = GameEventManager::GameEventType;
+std::string TypeName(T type) {
+    switch (type) {
+        case T::None: return "None";
+        case T::onPlayerWin: return "onPlayerWin";
+        case T::onPlayerCaught: return "onPlayerCaught";
+        case T::onPlayerBurned: return "onPlayerBurned";
+        case T::onPlayerExit: return "onPlayerExit";
+    }
+    return "OutOfRange";
+}
 INSTANTIATE_TEST_SUITE_P(Types, InvokeEvent,
                          ::testing::Values(InvokeCase{T::None, true, false}, InvokeCase{static_cast<T>(5), true, false},
                                            InvokeCase{T::onPlayerWin, false, true},
                                            InvokeCase{T::onPlayerCaught, false, false},
                                            InvokeCase{T::onPlayerBurned, false, false},
-                                           InvokeCase{T::onPlayerExit, false, false}));
+                                           InvokeCase{T::onPlayerExit, false, false}),
+                         [](const auto& info) { return TypeName(info.param.type); });
 
 TEST(Registries, EventsWithoutRaisersAcceptSubscribers) {
     int clicks = 0;

@@ -141,7 +141,7 @@ TEST_P(AbGroup, AssignedFromTheInstallIdOnceAndKept) {
     if (GetParam().installId != 0) Engine::PlayerPrefs::SetInt("installId", GetParam().installId);
     ABTestGroup::Initialize();
     EXPECT_EQ(Engine::PlayerPrefs::GetString("AB_GROUP"), GetParam().group);
-    Engine::PlayerPrefs::SetInt("installId", 2 + GetParam().installId * 0 + 1);  // changes nothing now
+    Engine::PlayerPrefs::SetInt("installId", GetParam().installId + 1);  // a stored group stays
     ABTestGroup::Initialize();
     EXPECT_EQ(ABTestGroup::GetUserGroupString(), GetParam().group);
     EXPECT_EQ(ABTestGroup::GetUserGroupType(),
@@ -149,7 +149,11 @@ TEST_P(AbGroup, AssignedFromTheInstallIdOnceAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, AbGroup,
-                         ::testing::Values(AbCase{4, "GROUP_A"}, AbCase{7, "GROUP_B"}, AbCase{0, "GROUP_B"} /* -1 */));
+                         ::testing::Values(AbCase{4, "GROUP_A"}, AbCase{7, "GROUP_B"}, AbCase{0, "GROUP_B"} /* -1 */),
+                         [](const auto& info) {
+                             return info.param.installId ? "InstallId" + std::to_string(info.param.installId)
+                                                         : std::string("NoInstallId");
+                         });
 
 TEST_F(StoreTest, AbGroupTextThatNamesNoGroupIsAnError) {
     Engine::PlayerPrefs::SetString("AB_GROUP", "GROUP_C");

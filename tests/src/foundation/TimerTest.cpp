@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, LeftTime,
                                            LeftTimeCase{3600, "H 1 0"}, LeftTimeCase{3661, "H 1 1"},
                                            LeftTimeCase{86399, "H 23 59"}, LeftTimeCase{86400, "D 1 0"},
                                            LeftTimeCase{86400 + 3600 + 60, "D 1 1"},
-                                           LeftTimeCase{3 * 86400 + 25 * 3600, "D 4 1"}));
+                                           LeftTimeCase{3 * 86400 + 25 * 3600, "D 4 1"}),
+                         [](const auto& info) {
+                             int v = info.param.seconds;
+                             return v < 0 ? "Minus" + std::to_string(-v) : "Seconds" + std::to_string(v);
+                         });
 
 }  // namespace

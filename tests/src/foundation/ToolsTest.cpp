@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HideText,
                          ::testing::Values(HideCase{"", ""}, HideCase{"ab", O + "a" + C + O + "b" + C},
                                            HideCase{"<b>x</b>", "<b>" + O + "x" + C + "</b>"},
                                            HideCase{"дa", O + "д" + C + O + "a" + C},
-                                           HideCase{"a<open", O + "a" + C + "<open"}));
+                                           HideCase{"a<open", O + "a" + C + "<open"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Extensions, DeHideFirstRevealsOneCharacterAtATime) {
     std::string t = Extensions::Hide("ab");
@@ -177,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DiceThrow,
                          ::testing::Values(DiceCase{0, 100, 0, 0}, DiceCase{-3, 100, 0, 0}, DiceCase{100, 100, 2000, 2000},
                                            DiceCase{150, 100, 2000, 2000}, DiceCase{15, 100, 220, 380},
                                            // no faces: the draw is 0
-                                           DiceCase{1, 0, 2000, 2000}, DiceCase{0, 0, 0, 0}, DiceCase{1, -4, 2000, 2000}));
+                                           DiceCase{1, 0, 2000, 2000}, DiceCase{0, 0, 0, 0}, DiceCase{1, -4, 2000, 2000}),
+                         [](const auto& info) {
+                             auto n = [](int v) { return v < 0 ? "minus" + std::to_string(-v) : std::to_string(v); };
+                             return "Win" + n(info.param.winRange) + "Of" + n(info.param.faces);
+                         });
 
 TEST_F(ToolsTest, TimeStampIsWholeUtcSecondsOfTheWallClock) {
     Engine::ManualWallClock wall;
