@@ -314,7 +314,8 @@ struct PhysicsWorld::Impl {
                 he = Vector3::Max(he, Vector3(1e-4f, 1e-4f, 1e-4f));
                 e.halfExtents = he;
                 auto box = std::make_unique<btBoxShape>(BV(he));
-                box->setMargin(std::min(0.04f, 0.2f * std::min({he.x, he.y, he.z})));
+                // A small margin: Bullet rounds box edges by it.
+                box->setMargin(std::min(0.01f, 0.2f * std::min({he.x, he.y, he.z})));
                 e.shape = std::move(box);
                 break;
             }
