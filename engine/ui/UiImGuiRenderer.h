@@ -1,0 +1,54 @@
+#pragma once
+// Draws the UI's draw list with Dear ImGui on the desktop. Setup runs once, with an ImGui
+// context current and before the back end builds its font texture: it loads the label font
+// (DejaVu Sans, with its bold and oblique faces, Latin and Cyrillic glyphs), bakes the sprite
+// atlases (and grey copies) into ImGui's font texture, and gives the UI world the font's
+// metrics so that layout matches what is drawn. Draw is then called once a frame between
+// ImGui::NewFrame and ImGui::Render (the desktop's overlay hook).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ImDrawList;
+
+namespace Engine {
+
+class Asset;
+class SpriteAtlas;
+class UiDrawList;
+class UiWorld;
+
+class UiImGuiRenderer {
+public:
+    struct Options {
+        std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        std::string italicFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+        float fontPixelSize = 32.0f;  // glyphs are baked at this size and scaled when drawn
+    };
+    // The ImGui texture id of a custom graphic's texture; null draws it untextured.
+    using TextureResolver = std::function<void*(const Asset& texture)>;
+
+    UiImGuiRenderer();
+    ~UiImGuiRenderer();
+    UiImGuiRenderer(const UiImGuiRenderer&) = delete;
+    UiImGuiRenderer& operator=(const UiImGuiRenderer&) = delete;
+
+    // False when the font could not be loaded (ImGui's own font, without Cyrillic, is used then;
+    // the reason is in lastError). The world's default atlas is baked along with the given ones.
+    bool Setup(UiWorld* world, const std::vector<std::shared_ptr<SpriteAtlas>>& atlases, const Options& options);
+    bool Setup(UiWorld* world, const std::vector<std::shared_ptr<SpriteAtlas>>& atlases = {});
+    void SetTextureResolver(TextureResolver resolver);
+    const std::string& lastError() const;
+
+    // Into the background draw list of the current ImGui frame (under ImGui's own windows).
+    void Draw(const UiDrawList& list);
+    void Draw(const UiDrawList& list, ImDrawList* target);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Engine
