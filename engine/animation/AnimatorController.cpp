@@ -268,7 +268,7 @@ bool AnimatorController::ResolveList(const std::vector<AnimatorTransitionDef>& d
             error = here + ": needs an exit time or a condition (it would fire every frame)";
             return false;
         }
-        for (auto& c : const_cast<AnimatorTransitionDef&>(d).conditions) {
+        for (const AnimatorCondition& c : d.conditions) {
             c.parameterIndex = ParameterIndex(c.parameter);
             if (c.parameterIndex < 0) {
                 error = here + ": unknown parameter '" + c.parameter + "'";

@@ -46,7 +46,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0;
-    int parameterIndex = -1;  // resolved by Build
+    mutable int parameterIndex = -1;  // resolved by Build
     void Fields(FieldVisitor& f);
 };
 

@@ -45,6 +45,8 @@ bool ReadJsonAsset(std::string_view text, const std::string& source, Asset& into
         reader.CheckAllUsed();
     } catch (const LoadError& e) {
         return fail(e.what());
+    } catch (const std::exception& e) {
+        return fail(source + ": " + e.what());
     }
     return true;
 }

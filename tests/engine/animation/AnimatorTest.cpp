@@ -529,6 +529,38 @@ TEST_F(AnimatorPose, CrossFadeInFixedTimeIsATransition) {
     EXPECT_FALSE(a->IsInTransition(0));
 }
 
+TEST_F(AnimatorPose, UpperLayerOverridesByItsWeight) {
+    Animator* a = MakeAnimator(R"({ "layers": [
+      { "name": "Base", "stateMachine": { "states": [ {"name": "Low", "loop": true, "clip": { "curves": [
+        {"path": "Arm", "property": "localPosition.x", "curve": [[0, 0], [1, 0]]},
+        {"path": "Arm", "property": "localPosition.y", "curve": [[0, 3], [1, 3]]} ] } } ] } },
+      { "name": "Upper", "defaultWeight": 0.5, "stateMachine": { "states": [ {"name": "High", "loop": true, "clip": { "curves": [
+        {"path": "Arm", "property": "localPosition.x", "curve": [[0, 2], [1, 2]]} ] } } ] } } ] })",
+                               root);
+    Step();
+    EXPECT_TRUE(Near(arm->transform()->localPosition(), {1, 3, 0}));
+    EXPECT_EQ(a->GetLayerIndex("Upper"), 1);
+    a->SetLayerWeight(1, 1);
+    Step();
+    EXPECT_TRUE(Near(arm->transform()->localPosition(), {2, 3, 0}));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(1).IsName("Upper.High"));
+}
+
+TEST_F(AnimatorPose, RebindFindsChildrenAddedLater) {
+    Animator* a = MakeAnimator(R"({ "layers": [ { "stateMachine": { "states": [
+      {"name": "Grow", "loop": true, "clip": { "curves": [
+        {"path": "Late", "property": "localScale.x", "curve": [[0, 3], [1, 3]]} ] } } ] } } ] })",
+                               root);
+    Step();
+    GameObject* late = GameObject::Create("Late");
+    late->transform()->SetParent(root->transform(), false);
+    Step();
+    EXPECT_FLOAT_EQ(late->transform()->localScale().x, 1);
+    a->Rebind();
+    Step();
+    EXPECT_FLOAT_EQ(late->transform()->localScale().x, 3);
+}
+
 TEST_F(AnimatorPose, TimeScaleZeroHoldsThePose) {
     MakeAnimator(R"({ "layers": [ { "stateMachine": { "states": [
       {"name": "Swing", "length": 1, "loop": true, "clip": { "curves": [
