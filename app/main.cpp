@@ -9,7 +9,13 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
+#include "engine/app/BackendOptions.h"
+#include "engine/app/DesktopBackend.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/net/NetModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -51,18 +57,25 @@ int IndexOf(const std::vector<BuildEntry>& list, const std::string& name) {
     return -1;
 }
 
-int RunHeadless(Runtime& rt, const AppOptions& o) {
-    const float dt = 1.0f / 60.0f;
-    int frames = 0;
-    auto begin = std::chrono::steady_clock::now();
-    while ((o.frames < 0 || frames < o.frames) && !rt.QuitRequested()) {
-        rt.Frame(dt);
-        ++frames;
-        if (o.frames < 0 && frames >= 600) break;  // headless without a bound stops after 10 s of game time
+int Run(Runtime& rt, const AppOptions& o) {
+    BackendOptions bo;
+    bo.width = o.width;
+    bo.height = o.height;
+    bo.title = "Hide House";
+    bo.frames = o.frames;
+    bo.screenshotPath = o.screenshot;
+    if (o.headless) {
+        // Headless without a bound stops after ten seconds of game time.
+        if (bo.frames < 0) bo.frames = 600;
+        bo.fixedFrameTime = 1.0f / 60.0f;
+        auto begin = std::chrono::steady_clock::now();
+        int code = HeadlessBackend().Run(rt, bo);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        long long frames = Time::frameCount();
+        std::printf("frames run: %lld, time per frame: %.3f ms\n", frames, frames ? ms / frames : 0.0);
+        return code;
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("frames run: %d, time per frame: %.3f ms\n", frames, frames ? ms / frames : 0.0);
-    return 0;
+    return DesktopBackend().Run(rt, bo);
 }
 
 }  // namespace
@@ -96,12 +109,19 @@ int main(int argc, char** argv) {
 
     RuntimeOptions ro;
     ro.assetsRoot = o.assetsRoot;
+    ro.echoLog = true;
     Runtime rt(ro);
     rt.SetService<KeyValueStore>(&store);
     rt.applicationPaused.Add([&store](bool paused) {
         if (paused) store.OnApplicationPause();
     });
     rt.applicationQuitting.Add([&store] { store.OnApplicationQuit(); });
+    HeadlessBackend::EnsureModules(rt, BackendOptions{.width = o.width, .height = o.height});
+    rt.AddModule(std::make_unique<PhysicsWorld>());
+    rt.AddModule(std::make_unique<NavigationWorld>());
+    AudioOptions audio;
+    if (o.headless) audio.output = AudioOptions::Output::Silent;
+    rt.AddModule(std::make_unique<AudioWorld>(audio));
     rt.AddModule(std::make_unique<NetModule>());
     rt.AddModule(std::make_unique<ServicesModule>());
     SceneLoader loader(rt);
@@ -128,7 +148,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int code = RunHeadless(rt, o);
+    int code = Run(rt, o);
     rt.Quit();
     PlayerPrefs::SetCurrent(nullptr);
     return code;

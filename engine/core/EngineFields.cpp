@@ -62,7 +62,7 @@ void VisitField(FieldVisitor& f, const char* name, Color& c) {
         // Authored colours may be "#RRGGBB(AA)".
         std::string text;
         size_t n = 0;
-        if (f.BeginList(name, n)) {
+        if (!f.IsText(name) && f.BeginList(name, n)) {
             float a[4] = {c.r, c.g, c.b, 1.0f};
             if (n != 3 && n != 4) {
                 f.EndList();

@@ -130,6 +130,14 @@ bool FieldTreeReader::Has(const char* n) {
     return top.node->Find(n) != nullptr;
 }
 
+bool FieldTreeReader::IsText(const char* n) {
+    Frame& top = stack_.back();
+    if (top.node->kind == FieldNode::Kind::List || !n)
+        return top.index < top.node->list.size() && top.node->list[top.index].kind == FieldNode::Kind::String;
+    const FieldNode* f = top.node->Find(n);
+    return f && f->kind == FieldNode::Kind::String;
+}
+
 bool FieldTreeReader::IsNull(const char* n) {
     Frame& top = stack_.back();
     if (top.node->kind == FieldNode::Kind::List || !n) {

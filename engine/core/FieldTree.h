@@ -100,6 +100,7 @@ public:
     void EndMap() override;
     bool IsNull(const char* n) override;
     bool Has(const char* n) override;
+    bool IsText(const char* n) override;
     void Error(const char* n, const std::string& message) override;
     void Reference(const char* n, Object*& target, const std::function<Object*(Object*)>& adapt) override;
     void Argument(const char* n, OpArg& arg) override;

@@ -54,6 +54,8 @@ public:
     virtual void Null(const char*) {}
     // Reading: is the member there at all (used for optional values).
     virtual bool Has(const char*) { return true; }
+    // Reading: the member is there and is text (values authored either as a list or as text).
+    virtual bool IsText(const char*) { return false; }
     // Writing: an absent optional is written as its type's default value instead of Null
     // (plain record writers write every field, an absent text as "").
     virtual bool WritesAbsentAsDefault() const { return false; }

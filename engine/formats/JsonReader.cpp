@@ -223,6 +223,11 @@ bool JsonReader::IsNull(const char* name) {
 
 bool JsonReader::Has(const char* name) { return impl_->Peek(name) != nullptr; }
 
+bool JsonReader::IsText(const char* name) {
+    const auto* d = impl_->Peek(name);
+    return d && d->is_string();
+}
+
 void JsonReader::Error(const char* name, const std::string& message) {
     problems_.push_back(impl_->PathOf(name) + ": " + message);
 }

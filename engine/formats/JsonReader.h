@@ -40,6 +40,7 @@ public:
     // In a list, an element that answers true here is consumed: the caller skips it.
     bool IsNull(const char* name) override;
     bool Has(const char* name) override;
+    bool IsText(const char* name) override;
     void Error(const char* name, const std::string& message) override;
 
     // Free-form JSON of any shape (see VisitField for Json).

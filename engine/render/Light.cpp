@@ -10,7 +10,7 @@ ENGINE_REGISTER(Light, "Engine.Light").Base("Engine.Behaviour");
 
 void Light::Fields(FieldVisitor& f) {
     Behaviour::Fields(f);
-    f("type", type_);
+    f("lightType", type_);  // "type" names the component itself
     f("color", color_);
     f("intensity", intensity_);
     f("range", range_);

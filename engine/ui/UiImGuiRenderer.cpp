@@ -61,22 +61,34 @@ struct UiImGuiRenderer::Impl {
     TextureResolver resolver;
     std::string error;
     bool setUp = false;
+    ImGuiContext* context = nullptr;
+
+    // Makes the context current in this library's copy of ImGui.
+    bool Enter() {
+        if (!context) return false;
+        if (ImGui::GetCurrentContext() != context) ImGui::SetCurrentContext(context);
+        return true;
+    }
 };
 
 UiImGuiRenderer::UiImGuiRenderer() : impl_(std::make_unique<Impl>()) {}
 UiImGuiRenderer::~UiImGuiRenderer() = default;
 
-bool UiImGuiRenderer::Setup(UiWorld* world, const std::vector<std::shared_ptr<SpriteAtlas>>& atlases) {
-    return Setup(world, atlases, Options{});
+bool UiImGuiRenderer::Setup(ImGuiContext* context, UiWorld* world,
+                            const std::vector<std::shared_ptr<SpriteAtlas>>& atlases) {
+    return Setup(context, world, atlases, Options{});
 }
 
 void UiImGuiRenderer::SetTextureResolver(TextureResolver resolver) { impl_->resolver = std::move(resolver); }
 const std::string& UiImGuiRenderer::lastError() const { return impl_->error; }
 
-bool UiImGuiRenderer::Setup(UiWorld* world, const std::vector<std::shared_ptr<SpriteAtlas>>& atlases,
-                            const Options& options) {
-    if (!ImGui::GetCurrentContext()) {
+bool UiImGuiRenderer::Setup(ImGuiContext* context, UiWorld* world,
+                            const std::vector<std::shared_ptr<SpriteAtlas>>& atlases, const Options& options) {
+    if (context) ImGui::SetCurrentContext(context);
+    impl_->context = ImGui::GetCurrentContext();
+    if (!impl_->context) {
         impl_->error = "UiImGuiRenderer.Setup: no ImGui context";
+        impl_->setUp = false;
         Debug::LogError(impl_->error);
         return false;
     }
@@ -146,12 +158,12 @@ bool UiImGuiRenderer::Setup(UiWorld* world, const std::vector<std::shared_ptr<Sp
 }
 
 void UiImGuiRenderer::Draw(const UiDrawList& list) {
-    if (!ImGui::GetCurrentContext()) return;
+    if (!impl_->Enter()) return;
     Draw(list, ImGui::GetBackgroundDrawList());
 }
 
 void UiImGuiRenderer::Draw(const UiDrawList& list, ImDrawList* dl) {
-    if (!dl || !ImGui::GetCurrentContext()) return;
+    if (!dl || !impl_->Enter()) return;
     ImGuiIO& io = ImGui::GetIO();
     ImFontAtlas* fa = io.Fonts;
     float w = list.screenWidth > 0 ? static_cast<float>(list.screenWidth) : io.DisplaySize.x;

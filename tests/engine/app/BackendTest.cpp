@@ -20,9 +20,9 @@ struct Args {
 class QuitAtFrame : public Behaviour {
 public:
     long long at = 3;
-    int updates = 0;
+    int* updates = nullptr;  // outlives the object: Run quits and destroys the scene
     void Update() override {
-        ++updates;
+        if (updates) ++*updates;
         if (Time::frameCount() >= at) Application::Quit();
     }
 };
@@ -72,12 +72,14 @@ TEST(Headless, RunsTheFramesAskedAtTheFixedTime) {
     o.fixedFrameTime = 0.05f;
     o.width = 320;
     o.height = 200;
+    int updates = 0;
     auto* probe = GameObject::Create("Probe")->AddComponent<QuitAtFrame>();
     probe->at = 1000;
+    probe->updates = &updates;
     EXPECT_EQ(HeadlessBackend().Run(rt, o), kExitOk);
     EXPECT_EQ(Time::frameCount(), 10);
     EXPECT_NEAR(Time::time(), 0.5f, 1e-4f);
-    EXPECT_EQ(probe->updates, 10);
+    EXPECT_EQ(updates, 10);
     ASSERT_NE(rt.GetModule<RenderWorld>(), nullptr);
     EXPECT_EQ(rt.GetModule<RenderWorld>()->screenWidth(), 320);
     EXPECT_NE(rt.GetModule<InputSystem>(), nullptr);
