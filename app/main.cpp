@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "UiOverlay.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +18,7 @@
 #include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/ServicesModule.h"
+#include "engine/ui/UiWorld.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -75,7 +77,10 @@ int Run(Runtime& rt, const AppOptions& o) {
         std::printf("frames run: %lld, time per frame: %.3f ms\n", frames, frames ? ms / frames : 0.0);
         return code;
     }
-    return DesktopBackend().Run(rt, bo);
+    DesktopBackend desktop;
+    UiOverlay overlay(rt);
+    overlay.Attach(desktop);
+    return desktop.Run(rt, bo);
 }
 
 }  // namespace
@@ -122,6 +127,7 @@ int main(int argc, char** argv) {
     AudioOptions audio;
     if (o.headless) audio.output = AudioOptions::Output::Silent;
     rt.AddModule(std::make_unique<AudioWorld>(audio));
+    rt.AddModule(std::make_unique<UiWorld>());
     rt.AddModule(std::make_unique<NetModule>());
     rt.AddModule(std::make_unique<ServicesModule>());
     SceneLoader loader(rt);

@@ -104,6 +104,7 @@ int DesktopBackend::Run(Runtime& rt, const BackendOptions& options) {
     if (int code = w.Open(options); code != kExitOk) return code;
 
     HeadlessBackend::EnsureModules(rt, options);
+    if (setupOverlay) Runtime::Guard("overlay setup", nullptr, [&] { setupOverlay(ImGui::GetCurrentContext()); });
     auto* world = rt.GetModule<RenderWorld>();
     auto* input = rt.GetModule<InputSystem>();
     auto* app = rt.GetModule<AppSystem>();

@@ -7,12 +7,17 @@
 
 #include "engine/app/BackendOptions.h"
 
+struct ImGuiContext;
+
 namespace Engine {
 
 class Runtime;
 
 class DesktopBackend {
 public:
+    // Called once when the window and ImGui are up, before ImGui's font texture is built
+    // (the UI adds its fonts and sprite atlases here).
+    std::function<void(ImGuiContext*)> setupOverlay;
     // Called every frame between ImGui's NewFrame and Render, after the world is drawn.
     std::function<void()> drawOverlay;
 
