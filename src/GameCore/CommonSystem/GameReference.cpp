@@ -1,0 +1,34 @@
+#include "GameCore/CommonSystem/GameReference.h"
+
+#include "GameCore/Shop/PurchaseController.h"
+#include "engine/app/Application.h"
+#include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace GameCore {
+
+ENGINE_REGISTER(GameReference, "GameCore.GameReference").Base("Engine.Behaviour");
+
+void GameReference::Fields(Engine::FieldVisitor& f) { f("audioManager", audioManager); }
+
+GameReference* GameReference::Inst() {
+    if (_inst) return _inst.get();
+    if (!Engine::Runtime::Current()) return nullptr;
+    if (Engine::GameObject* go = Engine::GameObject::Find("GameReference"))
+        _inst.Reset(go->GetComponent<GameReference>());
+    return _inst.get();
+}
+
+void GameReference::Awake() {
+    if (Inst() != this) {
+        Engine::Object::Destroy(gameObject());
+        return;
+    }
+    Engine::Object::DontDestroyOnLoad(gameObject());
+    PurchaseController::Init();
+    Engine::Application::set_targetFrameRate(30);
+}
+
+}  // namespace GameCore

@@ -1,0 +1,25 @@
+#pragma once
+// The persistent application object of the loading scene. Its object also carries the player
+// profile, the quest tracker and the shop; later scenes reach them through Inst. A copy brought
+// by a later load of the loading scene removes itself.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace GameCore {
+
+class GameReference : public Engine::Behaviour {
+public:
+    // The cached instance; when none lives, the component of the object named "GameReference".
+    static GameReference* Inst();
+
+    void Awake() override;
+    void Fields(Engine::FieldVisitor& f) override;
+
+    // Authored reference to the audio service; not read by code.
+    Engine::Ref<Engine::Behaviour> audioManager;
+
+private:
+    static inline Engine::Ref<GameReference> _inst;
+};
+
+}  // namespace GameCore

@@ -1,0 +1,28 @@
+#pragma once
+// The older kit's persistent start-up object. What exists now: a stand-in for the kit's
+// start-up sequence that reports completion (Initializer::OnComplete) once, on the frame after
+// someone began to wait for it, so that the first scene change of a run goes on. A copy brought
+// by a later load of the loading scene removes itself.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace PluginsRoot {
+
+class StartUp : public Engine::Behaviour {
+public:
+    static StartUp* Instance() { return instance_.get(); }
+
+    void Awake() override;
+    void Update() override;
+    void Fields(Engine::FieldVisitor& f) override;
+
+    // Off: the stand-in never reports (tests of the kit wait switch it off).
+    bool reportCompletion = true;
+
+private:
+    static inline Engine::Ref<StartUp> instance_;
+    long long waiterSeenFrame_ = -1;
+    bool reported_ = false;
+};
+
+}  // namespace PluginsRoot
