@@ -35,6 +35,10 @@ void Canvas::OnEnable() {
         w->Add(this);
         registered_ = true;
     }
+    // A root canvas stands where the screen puts it at once: code that reads or writes world
+    // positions before the next frame's layout pass sees screen pixels.
+    if (isRootCanvas())
+        if (auto* rt = rectTransform()) rt->SyncPosition();
 }
 
 void Canvas::OnDisable() {
