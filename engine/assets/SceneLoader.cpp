@@ -227,11 +227,15 @@ struct SceneLoader::Impl {
 
         // Pass 2: component fields, once every object exists.
         for (auto& pc : d.components) {
-            FieldTreeReader r(*pc.node, pc.where);
+            // "type" names the component's type, not one of its fields (an image has a field of
+            // that name): the fields are read without it.
+            FieldNode fields = *pc.node;
+            std::erase_if(fields.map, [](const auto& entry) { return entry.first == "type"; });
+            FieldTreeReader r(fields, pc.where);
             r.strict = true;
             r.resolveId = resolveId;
             r.resolveAsset = resolveAsset;
-            if (auto* en = pc.node->Find("enabled")) {
+            if (auto* en = fields.Find("enabled")) {
                 en->used = true;
                 if (en->kind != FieldNode::Kind::Bool) throw LoadError(pc.where + ": 'enabled' must be true or false");
                 if (auto* b = dynamic_cast<Behaviour*>(pc.component)) b->set_enabled(en->b);
