@@ -1,5 +1,6 @@
 #include "GameCore/CommonSystem/GameReference.h"
 
+#include "GameCore/Settings/GameSettings.h"
 #include "GameCore/Shop/PurchaseController.h"
 #include "engine/app/Application.h"
 #include "engine/core/EngineFields.h"
@@ -29,6 +30,8 @@ void GameReference::Awake() {
     Engine::Object::DontDestroyOnLoad(gameObject());
     PurchaseController::Init();
     Engine::Application::set_targetFrameRate(30);
+    // The first use of the settings also loads the stored sensitivity and the start language.
+    GameSettings::ApplyStartQuality();
 }
 
 }  // namespace GameCore

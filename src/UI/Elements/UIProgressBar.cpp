@@ -10,6 +10,10 @@ ENGINE_REGISTER(UIProgressBar, "GameCore.UI.UIProgressBar").Base("Engine.Behavio
 
 void UIProgressBar::Fields(Engine::FieldVisitor& f) { f("_foreground", _foreground); }
 
+void UIProgressBar::Awake() {
+    if (Engine::Image* image = _foreground.get()) image->set_type(Engine::Image::Type::Filled);
+}
+
 float UIProgressBar::Value() const {
     Engine::Image* image = _foreground.get();
     return image ? image->fillAmount() : 0.0f;

@@ -42,9 +42,11 @@ void UILoading::Start() {
 }
 
 void UILoading::Update() {
-    const auto& op = SceneChanger::sceneAsync();
-    if (!op) return;
-    realProgress = op->progress();
+    if (const auto& op = SceneChanger::sceneAsync()) UpdateProgress(op->progress());
+}
+
+void UILoading::UpdateProgress(float loadProgress) {
+    realProgress = loadProgress;
     target_ = realProgress;
     progressSpeed = 0.5f;
     if (realProgress >= 0.9f && !SceneChanger::isWaitAction()) {

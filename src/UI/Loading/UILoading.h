@@ -20,6 +20,8 @@ public:
     void Start() override;
     void Update() override;
     void Fields(Engine::FieldVisitor& f) override;
+    // One frame of the screen with the held load at this progress.
+    void UpdateProgress(float loadProgress);
 
     Engine::Ref<Engine::Text> progressValue;  // percent text
     // The picture picker's tween durations (seconds, upper bound exclusive) and timing.

@@ -1,0 +1,25 @@
+#pragma once
+// The on-screen crouch button: a tap asks the player to toggle crouching; its picture follows
+// UIEventManager::OnPlayerPoseChanged and, when enabled, the player's IsCrouching.
+// What exists now: the declaration; the behaviour comes with the in-game screen.
+#include "UI/Core/UISimpleElement.h"
+
+namespace Engine {
+class Button;
+class Image;
+}  // namespace Engine
+
+namespace GameCore::UI::InGame {
+
+class InGamePose : public Core::UISimpleElement {
+public:
+    void SetPose(bool isCrouch);
+    void ChangePose();
+    void Fields(Engine::FieldVisitor& f) override;
+
+    Engine::Ref<Engine::Image> poseWalk;
+    Engine::Ref<Engine::Image> poseCrouch;
+    Engine::Ref<Engine::Button> button;
+};
+
+}  // namespace GameCore::UI::InGame
