@@ -94,8 +94,10 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
+    // Fewer options (or an authored value past them) leave the value on the last one.
+    value_ = options_.empty() ? 0 : Mathf::Clamp(value_, 0, static_cast<int>(options_.size()) - 1);
     OptionData shown;
-    if (value_ >= 0 && value_ < static_cast<int>(options_.size())) shown = options_[static_cast<size_t>(value_)];
+    if (!options_.empty()) shown = options_[static_cast<size_t>(value_)];
     if (Text* t = captionText_.get()) t->set_text(shown.text);
     if (Image* i = captionImage_.get()) {
         i->set_sprite(shown.image);

@@ -31,6 +31,7 @@ public:
     void AddOptions(const std::vector<OptionData>& options);
     void ClearOptions();
 
+    // Always one of the options (0 without any): a shorter list moves it onto its last option.
     int value() const { return value_; }
     // Clamped to the options; no change, or no options, does nothing.
     void set_value(int v) { Set(v, true); }
