@@ -48,18 +48,33 @@ void ScrollRect::Unlisten(Scrollbar* s, int& id) {
 void ScrollRect::set_horizontalScrollbar(Scrollbar* s) {
     Unlisten(horizontalScrollbar_.get(), hListener_);
     horizontalScrollbar_ = s;
-    if (isActiveAndEnabled()) Listen(s, 0, hListener_);
+    if (isActiveAndEnabled()) {
+        Listen(s, 0, hListener_);
+        RefreshScrollbars();
+    }
 }
 
 void ScrollRect::set_verticalScrollbar(Scrollbar* s) {
     Unlisten(verticalScrollbar_.get(), vListener_);
     verticalScrollbar_ = s;
-    if (isActiveAndEnabled()) Listen(s, 1, vListener_);
+    if (isActiveAndEnabled()) {
+        Listen(s, 1, vListener_);
+        RefreshScrollbars();
+    }
+}
+
+// A bar hooked up while nothing moves would otherwise show its old size and value until the
+// next scroll.
+void ScrollRect::RefreshScrollbars() {
+    if (!content_) return;
+    UpdateBounds();
+    UpdateScrollbars(Vector2::zero);
 }
 
 void ScrollRect::OnEnable() {
     Listen(horizontalScrollbar_.get(), 0, hListener_);
     Listen(verticalScrollbar_.get(), 1, vListener_);
+    RefreshScrollbars();
 }
 
 void ScrollRect::OnDisable() {

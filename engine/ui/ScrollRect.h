@@ -78,6 +78,7 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
     void UpdateScrollbars(const Vector2& offset);
+    void RefreshScrollbars();
     void Listen(Scrollbar* s, int axis, int& id);
     void Unlisten(Scrollbar* s, int& id);
 

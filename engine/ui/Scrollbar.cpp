@@ -101,9 +101,10 @@ void Scrollbar::UpdateDrag(const PointerEventData& ev) {
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, ev.position, ev.pressEventCamera, local)) return;
     int axis = Axis();
     Rect r = track->rect();
-    // Where the handle's lower corner would go, along the room it can move in.
-    Vector2 handleSize = handle->rect().size();
-    Vector2 corner = local - offset_ - r.position() - handleSize * 0.5f;
+    // Where the handle's lower corner would go, along the room it can move in. The size delta
+    // pads the handle around its anchors without changing where its centre is.
+    Vector2 anchoredSize = handle->rect().size() - handle->sizeDelta();
+    Vector2 corner = local - offset_ - r.position() - anchoredSize * 0.5f;
     float room = r.size()[axis] * (1.0f - size_);
     if (room <= 0) return;
     float v = corner[axis] / room;
