@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace GameCore::Item {
 
@@ -25,5 +26,15 @@ enum class ItemType {
     KeyRuined = 18,
     HintEgg = 19,
 };
+
+// The kind's name as written above; empty for any other value.
+constexpr std::string_view ItemTypeName(ItemType type) {
+    constexpr std::string_view names[] = {"Key_Hall",    "CodeHint",    "Ball",      "Board",          "Scrap",
+                                          "Flashlight",  "Valve",       "StuffedHead", "BoltCutter",   "KeyBook",
+                                          "ScrewDriver", "KeyBox",      "KeyDeadbolt", "KeyCabinet",   "RemoteController",
+                                          "Coin",        "Heart",       "KeyTutorial", "KeyRuined",    "HintEgg"};
+    int i = static_cast<int>(type);
+    return i >= 0 && i < 20 ? names[i] : std::string_view();
+}
 
 }  // namespace GameCore::Item

@@ -1,0 +1,261 @@
+#include "GameCore/Bot/Bot.h"
+
+#include <limits>
+
+#include "GameCore/Bot/BotAnimController.h"
+#include "GameCore/Bot/BotEyes.h"
+#include "GameCore/Bot/BotHeadRotator.h"
+#include "GameCore/Bot/BotSoundManager.h"
+#include "GameCore/Bot/BotStatus.h"
+#include "GameCore/Bot/DoorHelper/BotDoorHelper.h"
+#include "GameCore/Bot/DoorHelper/DoorBotCollector.h"
+#include "GameCore/Bot/FSM/CheckAttention.h"
+#include "GameCore/Bot/FSM/Patrol.h"
+#include "GameCore/Bot/InVentilationMarker.h"
+#include "GameCore/Bot/PatrulePoints/PointsContainer.h"
+#include "GameCore/CommonSystem/GameLoadManager.h"
+#include "GameCore/Difficulty/DifficultyController.h"
+#include "GameCore/Events/GameEventManager.h"
+#include "GameCore/Tools/Log.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineFields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+
+namespace Character {
+
+namespace {
+// The match's game-speed multiplier; the match controller that owns it is not built yet.
+float SpeedMultiplier() { return 1.0f; }
+}  // namespace
+
+ENGINE_REGISTER(Bot, "Character.Bot").Base("Character.Character");
+
+void Bot::Fields(Engine::FieldVisitor& f) {
+    Character::Fields(f);
+    f("TimeWallHack", TimeWallHack);
+    f("DistanceToChangeTarget", DistanceToChangeTarget);
+    f("SpeedPatrulMove", SpeedPatrulMove);
+    f("SpeedPursuitMove", SpeedPursuitMove);
+    f("SpeedSneakMove", SpeedSneakMove);
+    f("SpeedVentilationMove", SpeedVentilationMove);
+    f("TimeToSearchPlayer", TimeToSearchPlayer);
+    f("StartPursuitDelay", StartPursuitDelay);
+    f("VentilationSpeedCoefficient", VentilationSpeedCoefficient);
+    f("_distanceHit", _distanceHit);
+    f("ChanceChangePatruleOnObserver", ChanceChangePatruleOnObserver);
+    f("TimeObserverOnWanderOnRoom", TimeObserverOnWanderOnRoom);
+    f("eyes", eyes_);
+    f("headRotator", headRotator_);
+}
+
+// --- state stack -----------------------------------------------------------------------------
+
+void Bot::ChangeState(FMS::StatePtr newState, bool reset) {
+    if (!newState) return;
+    if (StatesStack.empty()) {
+        AddState(std::move(newState));
+        return;
+    }
+    FMS::StatePtr left = StatesStack.back();
+    StatesStack.pop_back();
+    prevState_ = left;
+    left->Exit(this);
+    if (StatesStack.empty()) {
+        AddState(std::move(newState));
+    } else if (StatesStack.back()->State() != newState->State()) {
+        AddState(std::move(newState));
+    } else if (reset) {
+        StatesStack.pop_back();  // replaced without its Exit
+        AddState(std::move(newState));
+    }  // else the state below is resumed as it is: no Enter, no OnState
+    GameCore::Log::Write("Бот поменял состояние на {0}", CurrentState() ? static_cast<int>(CurrentState()->State()) : -1);
+}
+
+void Bot::AddState(FMS::StatePtr newState) {
+    if (!newState) return;
+    FMS::IState* old = StatesStack.empty() ? prevState_.get() : StatesStack.back().get();
+    FMS::StatePtr keepOld = StatesStack.empty() ? prevState_ : StatesStack.back();  // alive for the raise
+    newState->Enter(this);
+    StatesStack.push_back(newState);
+    GameCore::Log::Write("Бот поменял состояние на {0}", static_cast<int>(newState->State()));
+    OnState.Invoke(old, newState.get());
+}
+
+void Bot::SetPrevState(FMS::IState* state) {
+    if (!state || prevState_.get() == state) return;
+    for (auto& s : StatesStack)
+        if (s.get() == state) {
+            prevState_ = s;
+            return;
+        }
+}
+
+void Bot::OnStateHandler(FMS::IState* oldState, FMS::IState* newState) {
+    (void)newState;
+    if (!oldState) return;
+    SetPrevState(oldState);
+    if (oldState->State() == FMS::StateEnum::InteractionDoors && OnCurrentStateEnd) {
+        auto pending = OnCurrentStateEnd;
+        OnCurrentStateEnd = GameCore::Action<>();
+        pending();
+    }
+}
+
+// --- what others call ------------------------------------------------------------------------
+
+void Bot::OnAttention(GameCore::Attention att) {
+    if (PlayerAbsoluteDetected()) return;
+    if (IsFar && !att.Loud) return;
+    FMS::IState* current = CurrentState();
+    if (current && current->State() == FMS::StateEnum::Pursuit) return;
+    Engine::Debug::Log("OnAttention Bot");
+    if (!current || current->State() != FMS::StateEnum::InteractionDoors) {
+        ChangeState(std::make_shared<FMS::CheckAttention>(att, false), false);
+        return;
+    }
+    // Opening a door: only the last lure heard is acted on, when the door ends.
+    OnCurrentStateEnd = GameCore::Action<>::Guarded(
+        this, [this, att] { ChangeState(std::make_shared<FMS::CheckAttention>(att, false), false); });
+}
+
+void Bot::OnFreeze(bool state) {
+    OnFreezeEvent.Invoke(state);
+    if (IsFar) return;
+    auto* agent = Agent();
+    if (state) {
+        if (auto* anim = AnimController()) anim->Freeze(true);
+        set_enabled(false);
+        _oldSpeed = agent ? agent->speed() : 0.0f;
+        UpdateSpeed(0);
+    } else {
+        if (auto* anim = AnimController()) anim->Freeze(false);
+        set_enabled(true);
+        if (agent) agent->set_speed(_oldSpeed);
+    }
+}
+
+void Bot::Teleport(const Engine::Vector3& targetPoint) {
+    if (auto* agent = Agent()) {
+        agent->Warp(targetPoint);
+        agent->ResetPath();
+    } else {
+        transform()->set_position(targetPoint);
+    }
+}
+
+void Bot::ResetBot() { set_InVentilation(false); }
+
+void Bot::SetActiveKillingCamera() {
+    // The item camera and the killing camera come with the match controller and the cameras.
+}
+
+bool Bot::PlayerAbsoluteDetected() const {
+    if (GameCore::BotStatus::Status() == GameCore::BotStatus::StatusState::Ghost) return false;
+    auto* e = eyes();
+    return e && e->PlayerAbsoluteVisibility();
+}
+
+bool Bot::PlayerBaseDetected() const {
+    if (GameCore::BotStatus::Status() == GameCore::BotStatus::StatusState::Ghost) return false;
+    auto* e = eyes();
+    return e && e->PlayerBaseVisibility();
+}
+
+bool Bot::CantMoveToNextTarget() const {
+    return !CanMove() || Engine::Vector3::Distance(Position(), _targetPoint) < DistanceToChangeTarget;
+}
+
+void Bot::SetNewTarget() {
+    auto* points = PointsContainer::Inst();
+    if (!points) return;
+    auto* area = points->GetNewPatrulePoint();
+    if (!area) return;
+    SetNewTarget(points->GetPointInArea(area));
+}
+
+void Bot::SetNewTarget(const Engine::Vector3& point) {
+    _targetPoint = point;
+    MoveToTarget(point);
+}
+
+void Bot::UpdateSpeed(float speed) {
+    float s = speed * SpeedMultiplier();
+    if (InVentilation()) s *= VentilationSpeedCoefficient;
+    Character::UpdateSpeed(s);
+}
+
+void Bot::InitBotStats() {
+    auto* controller = GameCore::DifficultyController::Instance();
+    GameCore::DifficultyData* row = controller ? controller->GetCurrentDifficultyData() : nullptr;
+    if (!row) return;  // no difficulty service: the scene's values stay
+    const auto& c = row->difficulty.botConfig;
+    SpeedPatrulMove = c.PatruleSpeed;
+    SpeedPursuitMove = c.PursuitSpeed;
+    TimeWallHack = c.WallHackTime;
+    SpeedSneakMove = c.SneakSpeed;
+    TimeToSearchPlayer = c.SneakTime;
+    ChanceChangePatruleOnObserver = c.AdditionalPatruleChance;
+    StartPursuitDelay = c.PursuitDelay;
+}
+
+Engine::Vector3 Bot::Position() const { return transform()->position(); }
+
+bool Bot::InVentilation() const { return GetComponent<InVentilationMarker>() != nullptr; }
+
+void Bot::set_InVentilation(bool value) {
+    if (value == InVentilation()) return;
+    if (value) gameObject()->AddComponent<InVentilationMarker>();
+    else Engine::Object::DestroyImmediate(GetComponent<InVentilationMarker>());
+    hitIgnoreObstacle_ = value;
+}
+
+Engine::GameObject* Bot::Player() {
+    if (!player_) player_.Reset(Engine::GameObject::FindWithTag("Player"));
+    return player_.get();
+}
+
+float Bot::PlayerDistance() {
+    auto* p = Player();
+    return p ? Engine::Vector3::Distance(Position(), p->transform()->position()) : std::numeric_limits<float>::infinity();
+}
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+void Bot::Awake() {
+    soundManager_.Reset(GetComponent<BotSoundManager>());
+    if (!eyes_) eyes_.Reset(GetComponent<GameCore::BotEyes>());
+    if (!animController) animController.Reset(GetComponentInChildren<BotAnimController>(true));
+    Initilize();
+    ChangeState(std::make_shared<FMS::Patrol>(), false);
+    collider_.Reset(GetComponent<Engine::Collider>());
+    GameCore::GameLoadManager::MarkLoaded(GameCore::GameLoadManager::GameElements::BotController);
+}
+
+void Bot::OnEnable() {
+    doorHelper_.Reset(GetComponent<GameCore::BotDoorHelper>());
+    GameCore::GameEventManager::OnAttention.Subscribe(GameCore::Action<GameCore::Attention>(this, &Bot::OnAttention));
+}
+
+void Bot::OnDisable() {
+    GameCore::GameEventManager::OnAttention.UnSubscribe(GameCore::Action<GameCore::Attention>(this, &Bot::OnAttention));
+}
+
+void Bot::Start() {
+    InitBotStats();
+    OnState.Subscribe(BotHandler(this, &Bot::OnStateHandler));
+    stateHandlerSubscribed_ = true;
+}
+
+void Bot::Update() {
+    CheckAgentAreas();
+    if (auto* top = CurrentState()) top->Execute(this);
+}
+
+void Bot::OnDestroy() {
+    GameCore::DoorBotCollector::Dispose();
+    if (stateHandlerSubscribed_) OnState.UnSubscribe(BotHandler(this, &Bot::OnStateHandler));
+    stateHandlerSubscribed_ = false;
+}
+
+}  // namespace Character

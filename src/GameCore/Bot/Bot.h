@@ -1,0 +1,127 @@
+#pragma once
+// The match's single pursuer: a stack of states of which the top one runs each frame. Every
+// state entered is announced through the class-wide OnState.
+#include <vector>
+
+#include "GameCore/Bot/Attention.h"
+#include "GameCore/Bot/Character.h"
+#include "GameCore/Bot/FSM/IState.h"
+#include "GameCore/Events/GameEvent.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class Collider;
+}
+namespace GameCore {
+class BotEyes;
+class BotDoorHelper;
+}  // namespace GameCore
+
+namespace Character {
+
+class BotSoundManager;
+class BotHeadRotator;
+
+class Bot : public Character {
+public:
+    // (old state, new state); the old one is none for the first state.
+    using BotHandler = GameCore::Action<FMS::IState*, FMS::IState*>;
+
+    float TimeWallHack = 1;
+    float DistanceToChangeTarget = 0.5f;
+    float SpeedPatrulMove = 0;
+    float SpeedPursuitMove = 0;
+    float SpeedSneakMove = 0;
+    float SpeedVentilationMove = 0;
+    float TimeToSearchPlayer = 0;
+    float StartPursuitDelay = 0;  // not read
+    float VentilationSpeedCoefficient = 0.5f;
+    int ChanceChangePatruleOnObserver = 0;  // percent
+    float TimeObserverOnWanderOnRoom = 0;   // not read
+    bool IsFar = false;  // stands at the out-of-house point
+    bool isNavMeshLink = false;
+
+    // Leaves the top state and enters newState, or resumes the state below when it is of the
+    // same kind (reset: replace it instead).
+    void ChangeState(FMS::StatePtr newState, bool reset);
+    // Enters newState on top of the current one.
+    void AddState(FMS::StatePtr newState);
+    // The top of the stack, or none.
+    FMS::IState* CurrentState() const { return StatesStack.empty() ? nullptr : StatesStack.back().get(); }
+    FMS::IState* PrevState() const { return prevState_.get(); }
+    // Bottom first.
+    std::vector<FMS::StatePtr> StatesStack;
+
+    static inline GameCore::GameEvent<FMS::IState*, FMS::IState*> OnState;
+    static inline GameCore::GameEvent<> OnUseRingAction;
+    static inline GameCore::GameEvent<> OnExitHomeEvent;
+    GameCore::GameEvent<bool> OnFreezeEvent;
+
+    // Hears a lure (ignored while it sees the player, while far and not loud, and in pursuit;
+    // during a door opening only the last one is kept for when the door ends).
+    void OnAttention(GameCore::Attention att);
+    void OnFreeze(bool state);
+    void OnUseRing() { OnUseRingAction.Invoke(); }
+    void OnExitHome() { OnExitHomeEvent.Invoke(); }
+    // Warps the agent there and clears its path.
+    void Teleport(const Engine::Vector3& targetPoint);
+    // Leaves the duct.
+    void ResetBot();
+    void SetActiveKillingCamera();
+    bool PlayerAbsoluteDetected() const;
+    bool PlayerBaseDetected() const;
+    // No path, or within DistanceToChangeTarget of the current target.
+    bool CantMoveToNextTarget() const;
+    // A point in a new patrol area (nothing without patrol areas), stored and walked to.
+    void SetNewTarget();
+    void SetNewTarget(const Engine::Vector3& point);
+    // The agent's speed: speed × the match's speed multiplier (× the duct factor in a duct).
+    void UpdateSpeed(float speed);
+    // Copies the current difficulty row's bot tuning.
+    void InitBotStats();
+
+    Engine::Vector3 Position() const;
+    float DistanceHit() const { return _distanceHit * _distanceHitMltplr; }
+    bool HitIgnoreObstacle() const { return hitIgnoreObstacle_; }
+    bool InVentilation() const;
+    void set_InVentilation(bool value);
+    // The scene object tagged "Player", found once.
+    Engine::GameObject* Player();
+    float PlayerDistance();
+    Engine::Collider* Collider() const { return collider_.get(); }
+    GameCore::BotEyes* eyes() const { return eyes_.get(); }
+    GameCore::BotDoorHelper* DoorHelper() const { return doorHelper_.get(); }
+    BotSoundManager* SoundManager() const { return soundManager_.get(); }
+    BotAnimController* AnimController() const { return animController.get(); }
+    BotHeadRotator* headRotator() const { return headRotator_.get(); }
+    Engine::Vector3 _targetPoint{0, 0, 0};
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Fields(Engine::FieldVisitor& f) override;
+
+private:
+    void OnStateHandler(FMS::IState* oldState, FMS::IState* newState);
+    void SetPrevState(FMS::IState* state);
+
+    float _distanceHit = 3.5f;
+    float _distanceHitMltplr = 1;
+    bool hitIgnoreObstacle_ = false;
+    float _oldSpeed = 0;
+    FMS::StatePtr prevState_;
+    GameCore::Action<> OnCurrentStateEnd;
+    Engine::Ref<Engine::Collider> collider_;
+    Engine::Ref<GameCore::BotEyes> eyes_;
+    Engine::Ref<GameCore::BotDoorHelper> doorHelper_;
+    Engine::Ref<BotSoundManager> soundManager_;
+    Engine::Ref<BotHeadRotator> headRotator_;
+    Engine::Ref<Engine::GameObject> player_;
+    bool stateHandlerSubscribed_ = false;
+};
+
+}  // namespace Character

@@ -1,0 +1,36 @@
+#include "GameCore/Bot/BotDistance.h"
+
+#include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/BotStatus.h"
+#include "GameCore/Tools/NavMeshTools.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/formats/FieldVisitor.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace GameCore {
+
+ENGINE_REGISTER(BotDistance, "GameCore.BotDistance").Base("Engine.Behaviour");
+
+void BotDistance::Fields(Engine::FieldVisitor& f) { f("checkInterval", checkInterval); }
+
+void BotDistance::OnEnable() { timer = Timer(0, false); }
+
+void BotDistance::Update() {
+    timer.Update();
+    if (!timer.IsComplete()) return;
+    timer.AddSeconds(checkInterval);
+    auto* bot = BotStatus::Bot();
+    if (!bot) return;
+    float distance = -1;
+    if (!bot->IsFar) {
+        auto* player = bot->Player();
+        if (!player) return;
+        Engine::NavMeshPath path;
+        Engine::NavMesh::CalculatePath(bot->Position(), NavMeshTools::GetNearest(player->transform()->position()),
+                                       Engine::NavMesh::AllAreas, path);
+        distance = NavMeshTools::GetLength(path);
+    }
+    OnDistanceUpdated.Invoke(distance);
+}
+
+}  // namespace GameCore

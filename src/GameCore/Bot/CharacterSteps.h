@@ -1,0 +1,21 @@
+#pragma once
+// The bot's footsteps. What exists now: the class-wide switch that silences them (sneaking,
+// out of the house) and the step event; the sound comes with the bot's sounds.
+#include <string>
+
+#include "GameCore/Events/GameEvent.h"
+#include "engine/core/Component.h"
+
+namespace GameCore {
+
+class CharacterSteps : public Engine::Behaviour {
+public:
+    std::string stepsAudioTag;  // sound id
+
+    static inline bool BotStepsSound = true;
+    static inline GameEvent<> OnBotFootStep;
+
+    void Fields(Engine::FieldVisitor& f) override;
+};
+
+}  // namespace GameCore
