@@ -306,14 +306,13 @@ struct GlRenderer::Impl {
         glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
     }
 
-    void SetLights(RenderWorld& world) {
+    // The lights that matter most to a view from eye, when there are more than the shader takes.
+    void SetLights(RenderWorld& world, const Vector3& eye) {
         int types[kMaxLights] = {};
         float colors[kMaxLights * 3] = {}, pos[kMaxLights * 3] = {}, dirs[kMaxLights * 3] = {};
         float ranges[kMaxLights] = {}, spot[kMaxLights] = {};
         int n = 0;
-        for (Light* l : world.lights()) {
-            if (n == kMaxLights) break;
-            if (l->type() == LightType::Area) continue;
+        for (Light* l : world.LightsFor(eye, kMaxLights)) {
             types[n] = static_cast<int>(l->type());
             Color c = l->color() * l->intensity();
             Vector3 p = l->transform()->position(), d = l->transform()->forward();
@@ -363,6 +362,7 @@ struct GlRenderer::Impl {
         glUniformMatrix4fv(uView, 1, GL_FALSE, glm::value_ptr(view));
         glUniformMatrix4fv(uProj, 1, GL_FALSE, glm::value_ptr(proj));
         Vector3 eye = cam.transform()->position();
+        SetLights(world, eye);
 
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
@@ -529,7 +529,6 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     const RenderSettingsData& s = world.renderSettings();
     Color ambient = s.ambientLight * s.ambientIntensity;
     glUniform3f(m.uAmbient, ambient.r, ambient.g, ambient.b);
-    m.SetLights(world);
 
     Camera* last = nullptr;
     for (Camera* cam : world.CamerasByDepth()) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Engine {
@@ -49,6 +51,28 @@ void RenderWorld::OnAnimate(float dt) {
 std::vector<Camera*> RenderWorld::CamerasByDepth() const {
     std::vector<Camera*> out = cameras_;
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    return out;
+}
+
+std::vector<Light*> RenderWorld::LightsFor(const Vector3& eye, size_t max) const {
+    std::vector<Light*> drawn;
+    for (Light* l : lights_)
+        if (l->type() != LightType::Area) drawn.push_back(l);
+    if (drawn.size() <= max) return drawn;
+    // Rank by how far the eye is from falling outside each light; directional lights reach everywhere.
+    std::vector<std::pair<float, size_t>> rank;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        Light* l = drawn[i];
+        float key = l->type() == LightType::Directional
+                        ? -Mathf::Infinity
+                        : Vector3::Distance(eye, l->transform()->position()) - l->range();
+        rank.push_back({key, i});
+    }
+    std::stable_sort(rank.begin(), rank.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    rank.resize(max);
+    std::sort(rank.begin(), rank.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<Light*> out;
+    for (auto& r : rank) out.push_back(drawn[r.second]);
     return out;
 }
 

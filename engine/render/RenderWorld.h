@@ -47,6 +47,10 @@ public:
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     // Cameras in drawing order: by depth, then enable order.
     std::vector<Camera*> CamerasByDepth() const;
+    // The lights a view from eye is shaded with when the back end has only max slots: every
+    // directional light first, then the point and spot lights the eye is deepest inside the
+    // reach of (distance minus range). Area lights are not drawn. In enable order when all fit.
+    std::vector<Light*> LightsFor(const Vector3& eye, size_t max) const;
 
     RenderSettingsData& renderSettings() { return settings_; }
     QualityState& quality() { return quality_; }
