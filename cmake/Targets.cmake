@@ -17,8 +17,11 @@ function(hh_register_lib lib)
   set_property(GLOBAL APPEND PROPERTY HH_OUR_LIBS ${lib})
 endfunction()
 
-# Our libraries are shared: every type they register by name is loaded with them.
+# Our libraries are shared: every type they register by name is loaded with them. A program
+# that calls nothing of a library (the game executable and the game's types) must still load it,
+# so the linker may not drop libraries it finds unused.
 function(hh_link_ours target)
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
