@@ -25,9 +25,11 @@ function(hh_link_ours target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# hh_test(NAME SOURCES... LIBS libs...): one GoogleTest executable, registered with ctest.
+# hh_test(NAME [GL] SOURCES... LIBS libs...): one GoogleTest executable, registered with ctest.
+# GL: it opens offscreen OpenGL windows. The GL driver is loaded and unloaded behind our back and
+# what it keeps cannot be symbolised, so leak checking is off there; ASan's other checks stay on.
 function(hh_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GL" "" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -39,7 +41,11 @@ function(hh_test name)
   hh_link_ours(${name} ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE HH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # The drivers (no sound device, offscreen video) come from the test presets and ./test.
+  if(T_GL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 

@@ -95,22 +95,25 @@ TEST_F(Routines, WaitUntilTestedOnceAFrame) {
 TEST_F(Routines, NoFixedStepsAndFrozenSecondsAtTimeScaleZero) {
     int fixed = 0, frames = 0;
     bool seconds = false;
-    host->StartRoutine([&]() -> Routine {
+    auto body1 = [&]() -> Routine {
         for (;;) {
             co_await WaitForFixedUpdate{};
             ++fixed;
         }
-    }());
-    host->StartRoutine([&]() -> Routine {
+    };  // named: a coroutine lambda's captures live in the closure, which must outlive it
+    host->StartRoutine(body1());
+    auto body2 = [&]() -> Routine {
         for (;;) {
             co_await WaitForNextFrame{};
             ++frames;
         }
-    }());
-    host->StartRoutine([&]() -> Routine {
+    };
+    host->StartRoutine(body2());
+    auto body3 = [&]() -> Routine {
         co_await WaitForSeconds{0.1f};
         seconds = true;
-    }());
+    };
+    host->StartRoutine(body3());
     Time::set_timeScale(0);
     h.Step(5);
     EXPECT_EQ(fixed, 0);
@@ -120,12 +123,13 @@ TEST_F(Routines, NoFixedStepsAndFrozenSecondsAtTimeScaleZero) {
 
 TEST_F(Routines, GoOnWhileHostDisabledAndStopForGoodOnDeactivation) {
     int ticks = 0;
-    host->StartRoutine([&]() -> Routine {
+    auto body4 = [&]() -> Routine {
         for (;;) {
             co_await WaitForNextFrame{};
             ++ticks;
         }
-    }());
+    };
+    host->StartRoutine(body4());
     host->set_enabled(false);
     h.Step(2);
     EXPECT_EQ(ticks, 2);
@@ -139,10 +143,11 @@ TEST_F(Routines, StartingOnInactiveHostDoesNothingAndLogs) {
     Debug::Clear();
     host->gameObject()->SetActive(false);
     bool ran = false;
-    auto h1 = host->StartRoutine([&]() -> Routine {
+    auto body5 = [&]() -> Routine {
         ran = true;
         co_return;
-    }());
+    };
+    auto h1 = host->StartRoutine(body5());
     EXPECT_FALSE(ran);
     EXPECT_FALSE(h1.IsRunning());
     EXPECT_EQ(Debug::ErrorCount(), 1);
@@ -170,11 +175,12 @@ TEST_F(Routines, StopRoutineAndStopAllOnlyTouchTheirHost) {
 TEST_F(Routines, AThrowingRoutineEndsAndIsLogged) {
     Debug::Clear();
     int after = 0;
-    host->StartRoutine([&]() -> Routine {
+    auto body6 = [&]() -> Routine {
         co_await WaitForNextFrame{};
         throw std::runtime_error("bad");
         ++after;
-    }());
+    };
+    host->StartRoutine(body6());
     h.Step(3);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(Debug::ErrorCount(), 1);
@@ -182,12 +188,13 @@ TEST_F(Routines, AThrowingRoutineEndsAndIsLogged) {
 
 TEST_F(Routines, ARoutineDeactivatingItsOwnHostStopsSafely) {
     int after = 0;
-    host->StartRoutine([&]() -> Routine {
+    auto body7 = [&]() -> Routine {
         co_await WaitForNextFrame{};
         host->gameObject()->SetActive(false);
         co_await WaitForNextFrame{};
         ++after;
-    }());
+    };
+    host->StartRoutine(body7());
     h.Step(3);
     EXPECT_EQ(after, 0);
 }
