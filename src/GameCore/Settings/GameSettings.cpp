@@ -13,16 +13,22 @@ struct GameSettings::State {
     QualityType selected = QualityType::Middle;
 };
 
-GameSettings::State& GameSettings::Get() {
-    if (!state_) {
-        state_ = std::make_unique<State>();
-        state_->sensitivity.set_value(SaveManager::GetFloat(SENSITIVITY_KEY, DefaultSensitivity));
-        ApplyStartLanguage();
-    }
-    return *state_;
+std::unique_ptr<GameSettings::State>& GameSettings::Storage() {
+    static std::unique_ptr<State> state;
+    return state;
 }
 
-void GameSettings::Reset() { state_.reset(); }
+GameSettings::State& GameSettings::Get() {
+    std::unique_ptr<State>& state = Storage();
+    if (!state) {
+        state = std::make_unique<State>();
+        state->sensitivity.set_value(SaveManager::GetFloat(SENSITIVITY_KEY, DefaultSensitivity));
+        ApplyStartLanguage();
+    }
+    return *state;
+}
+
+void GameSettings::Reset() { Storage().reset(); }
 
 Tidepool::Cell<float>& GameSettings::Sensitivity() { return Get().sensitivity; }
 

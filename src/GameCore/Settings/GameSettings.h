@@ -49,7 +49,7 @@ public:
 private:
     struct State;
     static State& Get();
-    static inline std::unique_ptr<State> state_;
+    static std::unique_ptr<State>& Storage();
 };
 
 }  // namespace GameCore
