@@ -1,6 +1,8 @@
 #pragma once
 // Holds once Executor faces Target within MinAngle degrees; with angle2D only the horizontal
 // bearing counts (the height the executor looks at is kept).
+#include <utility>
+
 #include "GameCore/CommonSystem/ICanApply.h"
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Ref.h"

@@ -1,5 +1,7 @@
 #pragma once
 // Holds once MovementObject is within MinDistance (straight line) of TargetObject.
+#include <utility>
+
 #include "GameCore/CommonSystem/ICanApply.h"
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Ref.h"
