@@ -3,6 +3,7 @@
 #include "GameCore/Settings/GameSettings.h"
 #include "GameCore/Shop/PurchaseController.h"
 #include "engine/app/Application.h"
+#include "engine/core/Asset.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,7 +13,10 @@ namespace GameCore {
 
 ENGINE_REGISTER(GameReference, "GameCore.GameReference").Base("Engine.Behaviour");
 
-void GameReference::Fields(Engine::FieldVisitor& f) { f("audioManager", audioManager); }
+void GameReference::Fields(Engine::FieldVisitor& f) {
+    f("audioManager", audioManager);
+    f("buffsConfig", buffsConfig);
+}
 
 GameReference* GameReference::Inst() {
     if (_inst) return _inst.get();

@@ -2,6 +2,9 @@
 // The persistent application object of the loading scene. Its object also carries the player
 // profile, the quest tracker and the shop; later scenes reach them through Inst. A copy brought
 // by a later load of the loading scene removes itself.
+#include <memory>
+
+#include "Data/BuffsConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +20,8 @@ public:
 
     // Authored reference to the audio service; not read by code.
     Engine::Ref<Engine::Behaviour> audioManager;
+    // The buff catalogue, read through Inst.
+    std::shared_ptr<Data::BuffsConfig> buffsConfig;
 
 private:
     static inline Engine::Ref<GameReference> _inst;

@@ -40,10 +40,12 @@ TEST_F(LoadingScreenTest, StartsAtZeroAndFindsItsBar) {
 }
 
 TEST_F(LoadingScreenTest, HoldsTheTargetBelowNinetyPercent) {
-    h.Step(3);  // the kit has answered and the target is built and held
+    PluginsRoot::StartUp::Instance()->reportCompletion = false;
+    h.Step(3);  // the target is built and held
     ASSERT_TRUE(SceneChanger::sceneAsync());
-    ASSERT_FALSE(SceneChanger::isWaitAction());
     screen->set_enabled(false);  // the test drives the screen's frames
+    PluginsRoot::Initializer::OnComplete.Invoke();
+    ASSERT_FALSE(SceneChanger::isWaitAction());
     screen->UpdateProgress(0.89f);
     EXPECT_FALSE(SceneChanger::sceneAsync()->allowSceneActivation);
     screen->UpdateProgress(0.9f);
