@@ -24,21 +24,37 @@ struct Fonts {
     ImFont* Pick(bool b, bool i) const { return b && bold ? bold : i && italic ? italic : regular; }
 };
 
-// Measures with the font the renderer draws with, scaled from its baked size.
+// Measures with the font the renderer draws with, scaled from its baked size. The advances are
+// copied out of ImGui: the back end destroys its context when its window closes, while the UI
+// world (and the labels it lays out) may live on.
 class ImGuiFontMetrics final : public IFontMetrics {
 public:
-    explicit ImGuiFontMetrics(Fonts fonts) : fonts_(fonts) {}
+    explicit ImGuiFontMetrics(const Fonts& fonts)
+        : regular_(Copy(fonts.regular)), bold_(Copy(fonts.bold)), italic_(Copy(fonts.italic)) {}
     float Advance(char32_t cp, float size, FontStyle style) const override {
         if (cp == U'\n') return 0.0f;
-        const ImFont* f = fonts_.Pick(style.bold, style.italic);
-        if (!f || f->FontSize <= 0) return size * FixedAdvanceFontMetrics::kAdvance;
-        ImWchar c = cp <= 0xFFFF ? static_cast<ImWchar>(cp) : static_cast<ImWchar>(f->FallbackChar);
-        return f->GetCharAdvance(c) * size / f->FontSize;
+        const Face& f = style.bold && bold_.fontSize > 0 ? bold_ : style.italic && italic_.fontSize > 0 ? italic_ : regular_;
+        if (f.fontSize <= 0) return size * FixedAdvanceFontMetrics::kAdvance;
+        float advance = cp < f.advances.size() ? f.advances[cp] : f.fallback;
+        return advance * size / f.fontSize;
     }
     float LineHeight(float size) const override { return size * FixedAdvanceFontMetrics::kLineHeight; }
 
 private:
-    Fonts fonts_;
+    struct Face {
+        float fontSize = 0;
+        float fallback = 0;
+        std::vector<float> advances;  // by code point, as ImGui indexes them
+    };
+    static Face Copy(const ImFont* f) {
+        Face face;
+        if (!f || f->FontSize <= 0) return face;
+        face.fontSize = f->FontSize;
+        face.fallback = f->FallbackAdvanceX;
+        face.advances.assign(f->IndexAdvanceX.begin(), f->IndexAdvanceX.end());
+        return face;
+    }
+    Face regular_, bold_, italic_;
 };
 
 struct BakedAtlas {
