@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "UiFixture.h"
@@ -32,7 +34,7 @@ ENGINE_REGISTER(UiTest::ClickCounter, "Tests.ClickCounter")
 
 namespace {
 
-class Controls : public UiFixture {
+class UiControls : public UiFixture {
 protected:
     void SetUp() override {
         MakeEventSystem();
@@ -52,7 +54,7 @@ protected:
 
 // ---- Button ----
 
-TEST_F(Controls, ButtonClicksWhileItAndItsGroupsAreInteractable) {
+TEST_F(UiControls, ButtonClicksWhileItAndItsGroupsAreInteractable) {
     RectTransform* outer = Box("Outer", canvas, 0, 0, 400, 400);
     RectTransform* inner = Box("Inner", outer, 0, 0, 400, 400);
     int clicks = 0;
@@ -87,7 +89,7 @@ TEST_F(Controls, ButtonClicksWhileItAndItsGroupsAreInteractable) {
     EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(Controls, ButtonTintFollowsItsState) {
+TEST_F(UiControls, ButtonTintFollowsItsState) {
     int clicks = 0;
     Button* button = MakeButton("Button", canvas, 0, 0, 100, 100, &clicks);
     Image* img = button->GetComponent<Image>();
@@ -125,7 +127,7 @@ TEST_F(Controls, ButtonTintFollowsItsState) {
     EXPECT_EQ(img->tint(), colors.normalColor);
 }
 
-TEST_F(Controls, AuthoredButtonFromASceneCallsItsBinding) {
+TEST_F(UiControls, AuthoredButtonFromASceneCallsItsBinding) {
     Debug::Clear();
     h.LoadSceneJson(R"({ "name": "Ui", "objects": [
         { "id": "canvas", "name": "Canvas", "components": [ { "type": "Engine.Canvas", "sortingOrder": 3 } ] },
@@ -152,7 +154,7 @@ TEST_F(Controls, AuthoredButtonFromASceneCallsItsBinding) {
     EXPECT_EQ(counter->hits, 1);
 }
 
-TEST_F(Controls, AuthoredBindingToAnUnknownOperationIsALoadError) {
+TEST_F(UiControls, AuthoredBindingToAnUnknownOperationIsALoadError) {
     EXPECT_ANY_THROW(h.LoadSceneJson(R"({ "name": "Bad", "objects": [
         { "id": "counter", "name": "Counter", "components": [ { "type": "Tests.ClickCounter" } ] },
         { "id": "b", "name": "B", "components": [ { "type": "Engine.Button",
@@ -169,7 +171,7 @@ struct ToggleRig {
 };
 }  // namespace
 
-TEST_F(Controls, ToggleFlipsOnClickAndShowsItsMark) {
+TEST_F(UiControls, ToggleFlipsOnClickAndShowsItsMark) {
     Image* bg = MakeImage("Toggle", canvas, 0, 0, 100, 100);
     Image* mark = MakeImage("Mark", bg, 10, 10, 80, 80);
     mark->set_raycastTarget(false);
@@ -195,7 +197,7 @@ TEST_F(Controls, ToggleFlipsOnClickAndShowsItsMark) {
     EXPECT_FALSE(toggle->isOn());
 }
 
-TEST_F(Controls, ToggleGroupKeepsOneOn) {
+TEST_F(UiControls, ToggleGroupKeepsOneOn) {
     auto* group = Box("Group", canvas, 0, 0, 300, 100)->gameObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> calls;
@@ -240,7 +242,7 @@ TEST_F(Controls, ToggleGroupKeepsOneOn) {
     EXPECT_TRUE(toggles[2]->isOn());
 }
 
-TEST_F(Controls, ToggleGroupStartMakesTheStateValid) {
+TEST_F(UiControls, ToggleGroupStartMakesTheStateValid) {
     struct Case {
         std::vector<bool> on;
         bool allowSwitchOff;
@@ -288,6 +290,8 @@ struct SliderCase {
     float value;
     float normalized;
 };
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
+
 const SliderCase kSliderCases[] = {
     {"InRange", 0, 10, false, 2.5f, 2.5f, 0.25f},
     {"AboveMax", 0, 10, false, 15, 10, 1},
@@ -300,10 +304,10 @@ const SliderCase kSliderCases[] = {
     {"ReversedLimitsClamp", 10, 0, false, 20, 10, 0},
     {"EmptyRange", 3, 3, false, 7, 3, 0},
 };
-class SliderValue : public Controls, public ::testing::WithParamInterface<SliderCase> {};
+class UiSliderValue : public UiControls, public ::testing::WithParamInterface<SliderCase> {};
 }  // namespace
 
-TEST_P(SliderValue, IsClampedAndRounded) {
+TEST_P(UiSliderValue, IsClampedAndRounded) {
     const SliderCase& c = GetParam();
     auto* slider = Box("Slider", canvas, 0, 0, 100, 20)->gameObject()->AddComponent<Slider>();
     slider->set_minValue(c.min);
@@ -314,14 +318,14 @@ TEST_P(SliderValue, IsClampedAndRounded) {
     EXPECT_NEAR(slider->normalizedValue(), c.normalized, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, SliderValue, ::testing::ValuesIn(kSliderCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiSliderValue, ::testing::ValuesIn(kSliderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
-class SliderRig : public Controls {
+class UiSliderRig : public UiControls {
 protected:
     void SetUp() override {
-        Controls::SetUp();
+        UiControls::SetUp();
         // A 200 x 20 track at (100, 100) with a fill and a 20 px wide handle.
         Image* track = MakeImage("Slider", canvas, 100, 100, 200, 20);
         fill = Layout("Fill", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -342,7 +346,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SliderRig, FillAndHandleFollowTheValue) {
+TEST_F(UiSliderRig, FillAndHandleFollowTheValue) {
     slider->set_value(0.25f);
     EXPECT_EQ(fill->anchorMax(), Vector2(0.25f, 1));
     EXPECT_FLOAT_EQ(ScreenRect(fill).width, 50);
@@ -362,7 +366,7 @@ TEST_F(SliderRig, FillAndHandleFollowTheValue) {
     EXPECT_EQ(changes.size(), 2u) << "no call without a change";
 }
 
-TEST_F(SliderRig, PointerSetsTheValueAtOnceAndDragsIt) {
+TEST_F(UiSliderRig, PointerSetsTheValueAtOnceAndDragsIt) {
     pointer->MouseDown({150, 110});
     Frame();
     EXPECT_FLOAT_EQ(slider->value(), 0.25f) << "a press on the track jumps there, no threshold";
@@ -404,7 +408,7 @@ TEST_F(SliderRig, PointerSetsTheValueAtOnceAndDragsIt) {
     EXPECT_FLOAT_EQ(slider->value(), 1);
 }
 
-TEST_F(SliderRig, RaisingTheMinimumRaisesTheValue) {
+TEST_F(UiSliderRig, RaisingTheMinimumRaisesTheValue) {
     slider->set_value(0.2f);
     changes.clear();
     slider->set_minValue(0.5f);
@@ -417,10 +421,10 @@ TEST_F(SliderRig, RaisingTheMinimumRaisesTheValue) {
 // ---- Dropdown ----
 
 namespace {
-class DropdownRig : public Controls {
+class UiDropdownRig : public UiControls {
 protected:
     void SetUp() override {
-        Controls::SetUp();
+        UiControls::SetUp();
         Image* box = MakeImage("Dropdown", canvas, 100, 400, 200, 40);
         caption = Box("Caption", box, 0, 0, 200, 40)->gameObject()->AddComponent<Text>();
         caption->set_raycastTarget(false);
@@ -456,7 +460,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(DropdownRig, ValueIsClampedToTheOptionsAndShownInTheCaption) {
+TEST_F(UiDropdownRig, ValueIsClampedToTheOptionsAndShownInTheCaption) {
     EXPECT_EQ(dropdown->value(), 0);
     EXPECT_EQ(caption->text(), "Easy");
     dropdown->set_value(2);
@@ -478,14 +482,14 @@ TEST_F(DropdownRig, ValueIsClampedToTheOptionsAndShownInTheCaption) {
     EXPECT_EQ(changes.size(), 2u);
 }
 
-TEST_F(DropdownRig, FewerOptionsKeepTheValueAmongThem) {
+TEST_F(UiDropdownRig, FewerOptionsKeepTheValueAmongThem) {
     dropdown->set_value(2);
     dropdown->set_options({{"Only", nullptr}});
     EXPECT_EQ(dropdown->value(), 0);
     EXPECT_EQ(caption->text(), "Only");
 }
 
-TEST_F(DropdownRig, AClickOpensTheListAndChoosingAnItemClosesIt) {
+TEST_F(UiDropdownRig, AClickOpensTheListAndChoosingAnItemClosesIt) {
     MouseClick({150, 420});
     ASSERT_TRUE(dropdown->IsExpanded());
     EXPECT_EQ(ItemLabels(), (std::vector<std::string>{"Easy", "Normal", "Hard"}));
@@ -506,7 +510,7 @@ TEST_F(DropdownRig, AClickOpensTheListAndChoosingAnItemClosesIt) {
     EXPECT_EQ(GameObject::Find("Blocker"), nullptr);
 }
 
-TEST_F(DropdownRig, TheBlockerClosesTheListWithoutAChoice) {
+TEST_F(UiDropdownRig, TheBlockerClosesTheListWithoutAChoice) {
     // Something else on the screen: the open list's blocker covers it.
     int clicks = 0;
     MakeButton("Other", canvas, 500, 100, 100, 100, &clicks);
@@ -521,7 +525,7 @@ TEST_F(DropdownRig, TheBlockerClosesTheListWithoutAChoice) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(DropdownRig, WithoutATemplateItDoesNotOpen) {
+TEST_F(UiDropdownRig, WithoutATemplateItDoesNotOpen) {
     dropdown->set_templateRect(nullptr);
     Debug::Clear();
     MouseClick({150, 420});
@@ -536,10 +540,10 @@ TEST_F(DropdownRig, WithoutATemplateItDoesNotOpen) {
 // ---- Input field ----
 
 namespace {
-class InputRig : public Controls {
+class UiInputRig : public UiControls {
 protected:
     void SetUp() override {
-        Controls::SetUp();
+        UiControls::SetUp();
         Image* box = MakeImage("Input", canvas, 100, 100, 300, 40);
         label = Box("Text", box, 0, 0, 300, 40)->gameObject()->AddComponent<Text>();
         placeholder = Box("Placeholder", box, 0, 0, 300, 40)->gameObject()->AddComponent<Text>();
@@ -557,7 +561,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(InputRig, TypingFillsTheLabelUpToTheLimit) {
+TEST_F(UiInputRig, TypingFillsTheLabelUpToTheLimit) {
     EXPECT_TRUE(placeholder->enabled());
     field->set_characterLimit(5);
     EXPECT_TRUE(field->AppendText("Al"));
@@ -585,7 +589,7 @@ TEST_F(InputRig, TypingFillsTheLabelUpToTheLimit) {
     EXPECT_EQ(label->text(), "quiet");
 }
 
-TEST_F(InputRig, ReadOnlyOrNotInteractableRefusesTyping) {
+TEST_F(UiInputRig, ReadOnlyOrNotInteractableRefusesTyping) {
     field->set_readOnly(true);
     EXPECT_FALSE(field->AppendText("a"));
     field->set_readOnly(false);
@@ -598,7 +602,7 @@ TEST_F(InputRig, ReadOnlyOrNotInteractableRefusesTyping) {
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(InputRig, AClickFocusesAndLosingTheSelectionEndsTheEdit) {
+TEST_F(UiInputRig, AClickFocusesAndLosingTheSelectionEndsTheEdit) {
     MakeImage("Elsewhere", canvas, 500, 500, 50, 50);
     EXPECT_FALSE(field->isFocused());
     MouseClick({150, 120});

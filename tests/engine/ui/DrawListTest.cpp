@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "UiFixture.h"
@@ -17,7 +19,7 @@ using namespace UiTest;
 
 namespace {
 
-class Draw : public UiFixture {
+class UiDraw : public UiFixture {
 protected:
     const UiDrawList& Drawn() {
         Frame();
@@ -62,7 +64,7 @@ float Area(const UiDrawCommand& c, Vector2* centre = nullptr) {
 
 }  // namespace
 
-TEST_F(Draw, ASmallCanvasIsQuadsInItsColours) {
+TEST_F(UiDraw, ASmallCanvasIsQuadsInItsColours) {
     Canvas* canvas = MakeCanvas();
     Image* back = MakeImage("Back", canvas, 0, 0, 100, 50, Color::blue);
     Image* front = MakeImage("Front", back, 10, 20, 30, 10, Color::red);
@@ -95,7 +97,7 @@ TEST_F(Draw, ASmallCanvasIsQuadsInItsColours) {
     EXPECT_EQ(Drawn().commands[1].vertices[0].color, Color::green);
 }
 
-TEST_F(Draw, OrderIsSortingOrderThenHierarchy) {
+TEST_F(UiDraw, OrderIsSortingOrderThenHierarchy) {
     Canvas* first = MakeCanvas("First", 0);
     Canvas* second = MakeCanvas("Second", 0);
     Canvas* under = MakeCanvas("UnderCanvas", -5);
@@ -122,7 +124,7 @@ TEST_F(Draw, OrderIsSortingOrderThenHierarchy) {
     EXPECT_EQ(nested->EffectiveSortingOrder(), 20);
 }
 
-TEST_F(Draw, CanvasGroupsMultiplyTheirAlpha) {
+TEST_F(UiDraw, CanvasGroupsMultiplyTheirAlpha) {
     Canvas* canvas = MakeCanvas();
     RectTransform* outer = Box("Outer", canvas, 0, 0, 100, 100);
     RectTransform* inner = Box("Inner", outer, 0, 0, 100, 100);
@@ -149,7 +151,7 @@ TEST_F(Draw, CanvasGroupsMultiplyTheirAlpha) {
     EXPECT_EQ(g1->alpha(), 1.0f);
 }
 
-TEST_F(Draw, GroupFlagsCombineUpTheHierarchy) {
+TEST_F(UiDraw, GroupFlagsCombineUpTheHierarchy) {
     struct Case {
         bool outerInteractable, outerBlocks, innerInteractable, innerBlocks, innerIgnoresParents;
         bool interaction, raycasts;
@@ -182,7 +184,7 @@ TEST_F(Draw, GroupFlagsCombineUpTheHierarchy) {
     }
 }
 
-TEST_F(Draw, MasksClipWhatIsUnderThem) {
+TEST_F(UiDraw, MasksClipWhatIsUnderThem) {
     Canvas* canvas = MakeCanvas();
     Image* maskImg = MakeImage("Mask", canvas, 100, 100, 200, 100);
     auto* mask = maskImg->gameObject()->AddComponent<Mask>();
@@ -210,7 +212,7 @@ TEST_F(Draw, MasksClipWhatIsUnderThem) {
     EXPECT_FALSE(Of(child)->clipped);
 }
 
-TEST_F(Draw, TintAndMaterialReachTheCommand) {
+TEST_F(UiDraw, TintAndMaterialReachTheCommand) {
     Canvas* canvas = MakeCanvas();
     Image* img = MakeImage("Img", canvas, 0, 0, 10, 10, Color(1, 0.5f, 1, 1));
     img->CrossFadeColor(Color(0.5f, 0.5f, 0.5f, 0.5f), 0.1f, true, false);
@@ -229,7 +231,7 @@ TEST_F(Draw, TintAndMaterialReachTheCommand) {
     EXPECT_FLOAT_EQ(gray.a, 0.3f);
 }
 
-TEST_F(Draw, SpritesUseTheirAtlasAndUv) {
+TEST_F(UiDraw, SpritesUseTheirAtlasAndUv) {
     auto atlas = SpriteAtlas::Create(256, 128, {{"Coin", Rect(64, 32, 64, 32)}});
     Canvas* canvas = MakeCanvas();
     Image* img = MakeImage("Img", canvas, 0, 0, 100, 100);
@@ -259,6 +261,8 @@ struct FillCase {
     float areaShare;     // of the image
     Vector2 centreSide;  // sign of the drawn part's centre from the image's centre (0: on it)
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 const FillCase kFillCases[] = {
     {"HorizontalFromLeft", Image::FillMethod::Horizontal, 0, 0.3f, true, {0, 0, 30, 100}, 0.3f, {-1, 0}},
     {"HorizontalFromRight", Image::FillMethod::Horizontal, 1, 0.3f, true, {70, 0, 30, 100}, 0.3f, {1, 0}},
@@ -274,10 +278,10 @@ const FillCase kFillCases[] = {
     {"Radial90Half", Image::FillMethod::Radial90, 0, 0.5f, true, {0, 0, 100, 100}, 0.5f, {-1, 1}},
     {"Radial90Full", Image::FillMethod::Radial90, 2, 1.0f, true, {0, 0, 100, 100}, 1.0f, {0, 0}},
 };
-class Fill : public Draw, public ::testing::WithParamInterface<FillCase> {};
+class UiFill : public UiDraw, public ::testing::WithParamInterface<FillCase> {};
 }  // namespace
 
-TEST_P(Fill, DrawsTheShareOfTheImage) {
+TEST_P(UiFill, DrawsTheShareOfTheImage) {
     const FillCase& c = GetParam();
     Canvas* canvas = MakeCanvas();
     Image* img = MakeImage("Img", canvas, 0, 0, 100, 100);
@@ -308,10 +312,10 @@ TEST_P(Fill, DrawsTheShareOfTheImage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Draw, Fill, ::testing::ValuesIn(kFillCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiFill, ::testing::ValuesIn(kFillCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Draw, EmptyFillDrawsNothingAndAmountsAreClamped) {
+TEST_F(UiDraw, EmptyFillDrawsNothingAndAmountsAreClamped) {
     Canvas* canvas = MakeCanvas();
     Image* img = MakeImage("Img", canvas, 0, 0, 100, 100);
     img->set_type(Image::Type::Filled);
@@ -344,7 +348,7 @@ public:
 };
 }  // namespace
 
-TEST_F(Draw, CustomGraphicsSupplyTheirMeshAndTexture) {
+TEST_F(UiDraw, CustomGraphicsSupplyTheirMeshAndTexture) {
     Canvas* canvas = MakeCanvas();
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
     group->set_alpha(0.5f);
@@ -370,7 +374,7 @@ TEST_F(Draw, CustomGraphicsSupplyTheirMeshAndTexture) {
     Debug::Clear();
 }
 
-TEST_F(Draw, LabelsAreTextRunsAndSpriteQuads) {
+TEST_F(UiDraw, LabelsAreTextRunsAndSpriteQuads) {
     auto atlas = SpriteAtlas::Create(64, 64, {{"Coin", Rect(0, 0, 32, 32)}});
     Canvas* canvas = MakeCanvas();
     auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
@@ -414,7 +418,7 @@ TEST_F(Draw, LabelsAreTextRunsAndSpriteQuads) {
     EXPECT_TRUE(Drawn().From(text).empty());
 }
 
-TEST_F(Draw, AGraphicThatThrowsIsLoggedAndTheRestDraw) {
+TEST_F(UiDraw, AGraphicThatThrowsIsLoggedAndTheRestDraw) {
     class Broken : public Graphic {
     public:
         void OnPopulateMesh(VertexHelper&) override { throw std::runtime_error("broken mesh"); }

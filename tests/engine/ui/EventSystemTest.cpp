@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -29,7 +31,7 @@ public:
     void OnPointerDown(PointerEventData&) override { throw std::runtime_error("boom"); }
 };
 
-class Events : public UiFixture {
+class UiEvents : public UiFixture {
 protected:
     void SetUp() override {
         MakeEventSystem();
@@ -53,7 +55,7 @@ protected:
 
 // ---- Raycasts ----
 
-TEST_F(Events, RaycastTakesTheTopmostTarget) {
+TEST_F(UiEvents, RaycastTakesTheTopmostTarget) {
     Image* back = MakeImage("Back", canvas, 0, 0, 200, 200);
     Image* front = MakeImage("Front", canvas, 50, 50, 100, 100);
     EXPECT_EQ(Hit({100, 100}), front->gameObject()) << "a later sibling is on top";
@@ -82,7 +84,7 @@ TEST_F(Events, RaycastTakesTheTopmostTarget) {
     EXPECT_EQ(Hit({100, 100}), front->gameObject());
 }
 
-TEST_F(Events, RaycastOrdersCanvasesBySortingOrder) {
+TEST_F(UiEvents, RaycastOrdersCanvasesBySortingOrder) {
     Canvas* top = MakeCanvas("Top", 5);
     Image* high = MakeImage("High", top, 0, 0, 100, 100);
     Image* low = MakeImage("Low", canvas, 0, 0, 100, 100);  // later in hierarchy, lower order
@@ -102,7 +104,7 @@ TEST_F(Events, RaycastOrdersCanvasesBySortingOrder) {
     EXPECT_EQ(Hit({50, 50}), low->gameObject());
 }
 
-TEST_F(Events, RaycastSkipsWhatAGroupLetsThroughAndWhatAMaskCuts) {
+TEST_F(UiEvents, RaycastSkipsWhatAGroupLetsThroughAndWhatAMaskCuts) {
     Image* back = MakeImage("Back", canvas, 0, 0, 400, 400);
     RectTransform* panel = Box("Panel", canvas, 0, 0, 200, 200);
     Image* inside = MakeImage("Inside", panel, 0, 0, 300, 300);  // pokes out of the panel
@@ -131,7 +133,7 @@ TEST_F(Events, RaycastSkipsWhatAGroupLetsThroughAndWhatAMaskCuts) {
 
 // ---- Routing ----
 
-TEST_F(Events, EventsBubbleToTheFirstHandler) {
+TEST_F(UiEvents, EventsBubbleToTheFirstHandler) {
     RectTransform* root = Box("Root", canvas, 0, 0, 300, 300);
     RectTransform* parent = Box("Parent", root, 0, 0, 200, 200);
     MakeImage("Leaf", parent, 0, 0, 100, 100);
@@ -151,7 +153,7 @@ TEST_F(Events, EventsBubbleToTheFirstHandler) {
     EXPECT_EQ(Only("Click"), (Strings{"Click:Root"}));
 }
 
-TEST_F(Events, EnterAndExitFollowThePointerAcrossTheHierarchy) {
+TEST_F(UiEvents, EnterAndExitFollowThePointerAcrossTheHierarchy) {
     RectTransform* panel = Box("Panel", canvas, 0, 0, 300, 100);
     MakeImage("PanelBg", panel, 0, 0, 300, 100);
     Image* a = MakeImage("A", panel, 0, 0, 100, 100);
@@ -182,7 +184,7 @@ TEST_F(Events, EnterAndExitFollowThePointerAcrossTheHierarchy) {
     EXPECT_FALSE(events->IsPointerOverGameObject(3));
 }
 
-TEST_F(Events, UpGoesToThePressedObjectAndClickNeedsTheReleaseOverIt) {
+TEST_F(UiEvents, UpGoesToThePressedObjectAndClickNeedsTheReleaseOverIt) {
     Image* a = MakeImage("A", canvas, 0, 0, 100, 100);
     Image* b = MakeImage("B", canvas, 200, 0, 100, 100);
     auto* la = Log(a);
@@ -216,7 +218,7 @@ TEST_F(Events, UpGoesToThePressedObjectAndClickNeedsTheReleaseOverIt) {
     EXPECT_EQ(la->events.back().pointerId, PointerInput::kMouseId);
 }
 
-TEST_F(Events, PressAndReleaseInOneFrameClick) {
+TEST_F(UiEvents, PressAndReleaseInOneFrameClick) {
     Image* a = MakeImage("A", canvas, 0, 0, 100, 100);
     Log(a);
     pointer->Press(0, {50, 50});
@@ -232,6 +234,8 @@ struct DragCase {
     float move;
     bool drags;
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
 const DragCase kDragCases[] = {
     {"BelowTheDefaultThreshold", 10, 9.5f, false},
     {"AtTheDefaultThreshold", 10, 10.0f, true},
@@ -239,10 +243,10 @@ const DragCase kDragCases[] = {
     {"ZeroThresholdDragsOnAnyMove", 0, 1.0f, true},
     {"LargerThreshold", 25, 20.0f, false},
 };
-class DragThreshold : public Events, public ::testing::WithParamInterface<DragCase> {};
+class UiDragThreshold : public UiEvents, public ::testing::WithParamInterface<DragCase> {};
 }  // namespace
 
-TEST_P(DragThreshold, StartsTheDragOnceThePointerMovedFarEnough) {
+TEST_P(UiDragThreshold, StartsTheDragOnceThePointerMovedFarEnough) {
     const DragCase& c = GetParam();
     if (c.threshold != 10) events->set_pixelDragThreshold(c.threshold);
     EXPECT_EQ(events->pixelDragThreshold(), c.threshold);
@@ -265,10 +269,10 @@ TEST_P(DragThreshold, StartsTheDragOnceThePointerMovedFarEnough) {
         EXPECT_EQ(log, (Strings{"Up:A", "Click:A", "Exit:A"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, DragThreshold, ::testing::ValuesIn(kDragCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiDragThreshold, ::testing::ValuesIn(kDragCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Events, EndOfDragGoesToTheDraggedObjectWhereverTheRelease) {
+TEST_F(UiEvents, EndOfDragGoesToTheDraggedObjectWhereverTheRelease) {
     Image* a = MakeImage("A", canvas, 0, 0, 100, 100);
     MakeImage("B", canvas, 300, 300, 100, 100);
     Log(a);
@@ -284,7 +288,7 @@ TEST_F(Events, EndOfDragGoesToTheDraggedObjectWhereverTheRelease) {
     EXPECT_EQ(log, (Strings{"Up:A", "EndDrag:A"}));
 }
 
-TEST_F(Events, ADragTakesThePointerFromThePressedChild) {
+TEST_F(UiEvents, ADragTakesThePointerFromThePressedChild) {
     RectTransform* list = Box("List", canvas, 0, 0, 300, 300);
     MakeImage("ListBg", list, 0, 0, 300, 300);
     Image* item = MakeImage("Item", list, 0, 0, 100, 100);
@@ -304,7 +308,7 @@ TEST_F(Events, ADragTakesThePointerFromThePressedChild) {
     EXPECT_EQ(Only("EndDrag"), (Strings{"EndDrag:List"}));
 }
 
-TEST_F(Events, TouchesAreTrackedOneByOne) {
+TEST_F(UiEvents, TouchesAreTrackedOneByOne) {
     Image* a = MakeImage("A", canvas, 0, 0, 100, 100);
     Image* b = MakeImage("B", canvas, 200, 0, 100, 100);
     auto* la = Log(a);
@@ -326,7 +330,7 @@ TEST_F(Events, TouchesAreTrackedOneByOne) {
     EXPECT_EQ(events->GetPointerData(PointerInput::kMouseId), nullptr);
 }
 
-TEST_F(Events, APointerThatVanishesIsCancelled) {
+TEST_F(UiEvents, APointerThatVanishesIsCancelled) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     Log(a);
     pointer->MouseDown({50, 50});
@@ -340,7 +344,7 @@ TEST_F(Events, APointerThatVanishesIsCancelled) {
     EXPECT_EQ(events->GetPointerData(PointerInput::kMouseId), nullptr);
 }
 
-TEST_F(Events, DisablingTheEventSystemReleasesThePressedObjects) {
+TEST_F(UiEvents, DisablingTheEventSystemReleasesThePressedObjects) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     Log(a);
     pointer->MouseDown({50, 50});
@@ -367,7 +371,7 @@ public:
 };
 }  // namespace
 
-TEST_F(Events, AHandlerThatDisablesTheEventSystemHasItsPointersCancelledAfterward) {
+TEST_F(UiEvents, AHandlerThatDisablesTheEventSystemHasItsPointersCancelledAfterward) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     a->gameObject()->AddComponent<DisablesEvents>()->log = &log;
     pointer->Press(0, {50, 50});
@@ -376,7 +380,7 @@ TEST_F(Events, AHandlerThatDisablesTheEventSystemHasItsPointersCancelledAfterwar
     EXPECT_EQ(log, (Strings{"Down:A", "Up:A"})) << "the second finger was not processed";
 }
 
-TEST_F(Events, OnlyTheLastEnabledEventSystemDispatches) {
+TEST_F(UiEvents, OnlyTheLastEnabledEventSystemDispatches) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     Log(a);
     auto* second = GameObject::Create("Second")->AddComponent<EventSystem>();
@@ -387,7 +391,7 @@ TEST_F(Events, OnlyTheLastEnabledEventSystemDispatches) {
     EXPECT_EQ(EventSystem::current(), events);
 }
 
-TEST_F(Events, DispatchGoesOnAtTimeScaleZero) {
+TEST_F(UiEvents, DispatchGoesOnAtTimeScaleZero) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     Log(a);
     Time::set_timeScale(0);
@@ -402,7 +406,7 @@ TEST_F(Events, DispatchGoesOnAtTimeScaleZero) {
     EXPECT_EQ(Only("EndDrag").size(), 1u);
 }
 
-TEST_F(Events, ClicksInQuickSuccessionCountOnTheUnscaledClock) {
+TEST_F(UiEvents, ClicksInQuickSuccessionCountOnTheUnscaledClock) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     auto* la = Log(a);
     Time::set_timeScale(0);
@@ -416,7 +420,7 @@ TEST_F(Events, ClicksInQuickSuccessionCountOnTheUnscaledClock) {
     Time::set_timeScale(1);
 }
 
-TEST_F(Events, AThrowingHandlerIsLoggedAndTheOthersRun) {
+TEST_F(UiEvents, AThrowingHandlerIsLoggedAndTheOthersRun) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     a->gameObject()->AddComponent<Throws>();
     Log(a);
@@ -428,7 +432,7 @@ TEST_F(Events, AThrowingHandlerIsLoggedAndTheOthersRun) {
     Debug::Clear();
 }
 
-TEST_F(Events, AHandlerDestroyedMidwayIsNotCalled) {
+TEST_F(UiEvents, AHandlerDestroyedMidwayIsNotCalled) {
     Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
     Log(a);
     pointer->MouseDown({50, 50});
@@ -441,7 +445,7 @@ TEST_F(Events, AHandlerDestroyedMidwayIsNotCalled) {
     EXPECT_TRUE(Only("Click").empty());
 }
 
-TEST_F(Events, CameraCanvasesReportTheirCamera) {
+TEST_F(UiEvents, CameraCanvasesReportTheirCamera) {
     auto* camera = GameObject::Create("UiCamera");
     canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
     canvas->set_worldCamera(camera);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "UiFixture.h"
@@ -27,6 +29,8 @@ struct AnchorCase {
     Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
     Rect screen;  // on the 800x600 root canvas
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
+
 
 const AnchorCase kAnchorCases[] = {
     {"CentredPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {350, 275, 100, 50}},
@@ -38,11 +42,11 @@ const AnchorCase kAnchorCases[] = {
     {"PivotAtCornerOfAnchor", {0.25f, 0.75f}, {0.25f, 0.75f}, {1, 0}, {0, 0}, {100, 100}, {100, 450, 100, 100}},
 };
 
-class Anchors : public UiFixture, public ::testing::WithParamInterface<AnchorCase> {};
+class UiAnchors : public UiFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
 }  // namespace
 
-TEST_P(Anchors, PlaceTheRectangleOnTheScreen) {
+TEST_P(UiAnchors, PlaceTheRectangleOnTheScreen) {
     const AnchorCase& c = GetParam();
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Layout("R", canvas, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
@@ -58,12 +62,12 @@ TEST_P(Anchors, PlaceTheRectangleOnTheScreen) {
     EXPECT_NEAR(offMax.y, c.screen.yMax() - anchorHi.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, Anchors, ::testing::ValuesIn(kAnchorCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiAnchors, ::testing::ValuesIn(kAnchorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using RectLayout = UiFixture;
+using UiRectLayout = UiFixture;
 
-TEST_F(RectLayout, OffsetsMoveOneCornerEach) {
+TEST_F(UiRectLayout, OffsetsMoveOneCornerEach) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Layout("R", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     rt->set_offsetMin({30, 40});
@@ -79,7 +83,7 @@ TEST_F(RectLayout, OffsetsMoveOneCornerEach) {
     ExpectRect(ScreenRect(p), {300, 250, 150, 100});
 }
 
-TEST_F(RectLayout, NestedRectanglesFollowTheirParentWhenItResizes) {
+TEST_F(UiRectLayout, NestedRectanglesFollowTheirParentWhenItResizes) {
     Canvas* canvas = MakeCanvas();
     RectTransform* panel = Box("Panel", canvas, 100, 100, 400, 300);
     RectTransform* inner = Layout("Inner", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
@@ -98,7 +102,7 @@ TEST_F(RectLayout, NestedRectanglesFollowTheirParentWhenItResizes) {
     EXPECT_EQ(panel->anchoredPosition(), Vector2(110, 105));
 }
 
-TEST_F(RectLayout, TransformMovedByCodeGivesTheAnchoredPosition) {
+TEST_F(UiRectLayout, TransformMovedByCodeGivesTheAnchoredPosition) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Layout("R", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     rt->transform()->set_position({100, 200, 0});  // world space is screen pixels
@@ -108,7 +112,7 @@ TEST_F(RectLayout, TransformMovedByCodeGivesTheAnchoredPosition) {
     ExpectRect(ScreenRect(rt), {95, 195, 10, 10});
 }
 
-TEST_F(RectLayout, ScreenSizeChangeReflowsStretchedChildren) {
+TEST_F(UiRectLayout, ScreenSizeChangeReflowsStretchedChildren) {
     Canvas* canvas = MakeCanvas();
     RectTransform* bar = Layout("Bar", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80});
     ExpectRect(ScreenRect(bar), {0, 520, 800, 80});
@@ -118,13 +122,13 @@ TEST_F(RectLayout, ScreenSizeChangeReflowsStretchedChildren) {
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1024, 768));
 }
 
-TEST_F(RectLayout, ScreenSizeIsAtLeastOnePixel) {
+TEST_F(UiRectLayout, ScreenSizeIsAtLeastOnePixel) {
     ui->SetScreenSize(0, -5);
     EXPECT_EQ(ui->screenWidth(), 1);
     EXPECT_EQ(ui->screenHeight(), 1);
 }
 
-TEST_F(RectLayout, ScreenPointToLocalPoint) {
+TEST_F(UiRectLayout, ScreenPointToLocalPoint) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Layout("R", canvas, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 150}, {200, 100});
     Vector2 local;
@@ -153,6 +157,8 @@ struct ScalerCase {
     int screenW, screenH;
     float factor;
 };
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
+
 
 const ScalerCase kScalerCases[] = {
     {"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize, {}, 0, 2.0f, {800, 600}, 800, 600, 2.0f},
@@ -176,10 +182,10 @@ const ScalerCase kScalerCases[] = {
     {"ZeroConstantFallsBackToOne", CanvasScaler::ScaleMode::ConstantPixelSize, {}, 0, 0.0f, {800, 600}, 800, 600, 1.0f},
 };
 
-class Scaler : public UiFixture, public ::testing::WithParamInterface<ScalerCase> {};
+class UiScaler : public UiFixture, public ::testing::WithParamInterface<ScalerCase> {};
 }  // namespace
 
-TEST_P(Scaler, ScalesTheCanvasToTheScreen) {
+TEST_P(UiScaler, ScalesTheCanvasToTheScreen) {
     const ScalerCase& c = GetParam();
     ui->SetScreenSize(c.screenW, c.screenH);
     Canvas* canvas = MakeCanvas();
@@ -201,10 +207,10 @@ TEST_P(Scaler, ScalesTheCanvasToTheScreen) {
     EXPECT_NEAR(nested->scaleFactor(), c.factor, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, Scaler, ::testing::ValuesIn(kScalerCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiScaler, ::testing::ValuesIn(kScalerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RectLayout, ScalerFollowsTheScreenFromFrameToFrame) {
+TEST_F(UiRectLayout, ScalerFollowsTheScreenFromFrameToFrame) {
     Canvas* canvas = MakeCanvas();
     auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
     scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -218,7 +224,7 @@ TEST_F(RectLayout, ScalerFollowsTheScreenFromFrameToFrame) {
 
 // ---- Size fitters ----
 
-TEST_F(RectLayout, ContentSizeFitterTakesTheLabelsPreferredSize) {
+TEST_F(UiRectLayout, ContentSizeFitterTakesTheLabelsPreferredSize) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Box("Label", canvas, 0, 0, 10, 10);
     auto* text = rt->gameObject()->AddComponent<Text>();
@@ -246,7 +252,7 @@ TEST_F(RectLayout, ContentSizeFitterTakesTheLabelsPreferredSize) {
     EXPECT_EQ(rt->sizeDelta().x, 20 - kWidth);
 }
 
-TEST_F(RectLayout, ContentSizeFitterOnAnImageTakesTheSpriteSize) {
+TEST_F(UiRectLayout, ContentSizeFitterOnAnImageTakesTheSpriteSize) {
     auto atlas = SpriteAtlas::Create(128, 128, {{"Box", Rect(0, 0, 48, 32)}});
     Canvas* canvas = MakeCanvas();
     Image* img = MakeImage("Icon", canvas, 0, 0, 10, 10);
@@ -258,7 +264,7 @@ TEST_F(RectLayout, ContentSizeFitterOnAnImageTakesTheSpriteSize) {
     EXPECT_EQ(img->rectTransform()->rect().size(), Vector2(48, 0));
 }
 
-TEST_F(RectLayout, SetNativeSizeUsesTheSpritePixels) {
+TEST_F(UiRectLayout, SetNativeSizeUsesTheSpritePixels) {
     auto atlas = SpriteAtlas::Create(128, 128, {{"Box", Rect(0, 0, 48, 32)}});
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Layout("Icon", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

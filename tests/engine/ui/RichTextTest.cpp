@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiFixture.h"
 #include "engine/core/Asset.h"
 #include "engine/ui/RichText.h"
@@ -53,6 +55,8 @@ struct ParseCase {
     const char* text;
     std::vector<RichTextRun> runs;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 
 const Color kRed(1, 0, 0, 1);
 const Color kHalfGreen(0, 1, 0, 128 / 255.0f);
@@ -96,20 +100,20 @@ const ParseCase kParseCases[] = {
     {"Cyrillic", "<b>Привет</b>, мир", {T("Привет", 10, {}, true), T(", мир")}},
 };
 
-class Parse : public ::testing::TestWithParam<ParseCase> {};
+class UiParse : public ::testing::TestWithParam<ParseCase> {};
 
 }  // namespace
 
-TEST_P(Parse, GivesRunsOfOneStyle) {
+TEST_P(UiParse, GivesRunsOfOneStyle) {
     const ParseCase& c = GetParam();
     auto runs = ParseRichText(c.text, 10);
     EXPECT_EQ(runs, c.runs) << "got:\n" << Describe(runs) << "want:\n" << Describe(c.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(RichText, Parse, ::testing::ValuesIn(kParseCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiParse, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RichText, OffShowsTheTagsAsText) {
+TEST(UiRichText, OffShowsTheTagsAsText) {
     auto runs = ParseRichText("<b>x</b>", 12, false);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].text, "<b>x</b>");
@@ -149,6 +153,8 @@ struct WrapCase {
     bool wrap;
     std::vector<std::string> lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 
 const WrapCase kWrapCases[] = {
     {"FitsOnOneLine", "aaa bbb", 100, true, {"aaa bbb"}},
@@ -163,11 +169,11 @@ const WrapCase kWrapCases[] = {
     {"CyrillicWrapsByLetter", "Русский язык", 35, true, {"Русский", "язык"}},
 };
 
-class Wrap : public ::testing::TestWithParam<WrapCase> {};
+class UiWrap : public ::testing::TestWithParam<WrapCase> {};
 
 }  // namespace
 
-TEST_P(Wrap, BreaksLinesWhereTheyOverflow) {
+TEST_P(UiWrap, BreaksLinesWhereTheyOverflow) {
     const WrapCase& c = GetParam();
     TextLayoutSettings s = Area(c.width, 1000);
     s.wordWrap = c.wrap;
@@ -178,10 +184,10 @@ TEST_P(Wrap, BreaksLinesWhereTheyOverflow) {
     for (auto& run : r.runs) EXPECT_LE(run.x + run.width, c.wrap ? c.width + 1e-3f : 1e9f) << run.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(TextLayout, Wrap, ::testing::ValuesIn(kWrapCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiWrap, ::testing::ValuesIn(kWrapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextLayout, EmptyLinesCountTheirHeight) {
+TEST(UiTextLayout, EmptyLinesCountTheirHeight) {
     auto r = LayoutText("a\n\nb", Area(100, 100), kFixed, nullptr);
     EXPECT_EQ(r.lineCount, 3);
     EXPECT_FLOAT_EQ(r.height, 36);
@@ -190,7 +196,7 @@ TEST(TextLayout, EmptyLinesCountTheirHeight) {
     EXPECT_EQ(LayoutText("", Area(100, 100), kFixed, nullptr).lineCount, 0);
 }
 
-TEST(TextLayout, MixedSizesMakeTheLineAsTallAsItsLargestLetter) {
+TEST(UiTextLayout, MixedSizesMakeTheLineAsTallAsItsLargestLetter) {
     auto r = LayoutText("a<size=20>B</size>c", Area(200, 100), kFixed, nullptr);
     EXPECT_FLOAT_EQ(r.height, 24);
     EXPECT_FLOAT_EQ(r.width, 5 + 10 + 5);
@@ -208,6 +214,8 @@ struct AlignCase {
     TextAlignment alignment;
     float x, y;  // of "ab" (10 x 12) in a 100 x 100 box
 };
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+
 const AlignCase kAlignCases[] = {
     {"TopLeft", TextAlignment::TopLeft, 0, 0},         {"Top", TextAlignment::Top, 45, 0},
     {"TopRight", TextAlignment::TopRight, 90, 0},      {"Left", TextAlignment::Left, 0, 44},
@@ -215,10 +223,10 @@ const AlignCase kAlignCases[] = {
     {"BottomLeft", TextAlignment::BottomLeft, 0, 88},  {"Bottom", TextAlignment::Bottom, 45, 88},
     {"BottomRight", TextAlignment::BottomRight, 90, 88},
 };
-class Align : public ::testing::TestWithParam<AlignCase> {};
+class UiAlign : public ::testing::TestWithParam<AlignCase> {};
 }  // namespace
 
-TEST_P(Align, PlacesTheBlockInTheBox) {
+TEST_P(UiAlign, PlacesTheBlockInTheBox) {
     TextLayoutSettings s = Area(100, 100);
     s.alignment = GetParam().alignment;
     auto r = LayoutText("ab", s, kFixed, nullptr);
@@ -227,10 +235,10 @@ TEST_P(Align, PlacesTheBlockInTheBox) {
     EXPECT_FLOAT_EQ(r.runs[0].y, GetParam().y);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextLayout, Align, ::testing::ValuesIn(kAlignCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiAlign, ::testing::ValuesIn(kAlignCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextLayout, EachLineAlignsOnItsOwn) {
+TEST(UiTextLayout, EachLineAlignsOnItsOwn) {
     TextLayoutSettings s = Area(100, 100);
     s.alignment = TextAlignment::TopRight;
     auto r = LayoutText("abcd\nab", s, kFixed, nullptr);
@@ -239,7 +247,7 @@ TEST(TextLayout, EachLineAlignsOnItsOwn) {
     EXPECT_FLOAT_EQ(r.runs[1].x, 90);
 }
 
-TEST(TextLayout, OverflowModesCutTheLinesThatDoNotFit) {
+TEST(UiTextLayout, OverflowModesCutTheLinesThatDoNotFit) {
     const char* text = "aaaa bbbb cccc";  // three lines at width 20
     TextLayoutSettings s = Area(20, 30);
     s.overflow = TextOverflow::Overflow;
@@ -263,7 +271,7 @@ TEST(TextLayout, OverflowModesCutTheLinesThatDoNotFit) {
     EXPECT_EQ(Lines(LayoutText(text, s, kFixed, nullptr)), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
 }
 
-TEST(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
+TEST(UiTextLayout, AutoSizePicksTheLargestSizeThatFits) {
     TextLayoutSettings s = Area(40, 100);
     s.autoSize = true;
     s.minSize = 5;
@@ -297,7 +305,7 @@ public:
 };
 }  // namespace
 
-TEST(TextLayout, CyrillicIsMeasuredByCodePoint) {
+TEST(UiTextLayout, CyrillicIsMeasuredByCodePoint) {
     WideCyrillic metrics;
     auto r = LayoutText("Русский", Area(1000, 100), metrics, nullptr);
     ASSERT_EQ(r.runs.size(), 1u);
@@ -313,7 +321,7 @@ TEST(TextLayout, CyrillicIsMeasuredByCodePoint) {
 // ---- Sprite tags against the game's atlas ----
 
 namespace {
-class SpriteTags : public UiFixture {
+class UiSpriteTags : public UiFixture {
 protected:
     void SetUp() override {
         atlas = Resources::Load<SpriteAtlas>("ui/SpriteAtlas");
@@ -323,7 +331,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SpriteTags, TheAtlasAssetLoads) {
+TEST_F(UiSpriteTags, TheAtlasAssetLoads) {
     EXPECT_EQ(atlas->width(), 512);
     EXPECT_EQ(atlas->height(), 256);
     EXPECT_EQ(atlas->spriteCount(), static_cast<int>(atlas->definitions().size()));
@@ -350,6 +358,8 @@ struct SpriteCase {
     const char* tag;
     const char* sprite;  // null: no such sprite
 };
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
+
 const SpriteCase kSpriteCases[] = {
     {"SheetFirst", "<sprite=\"COINS\" index=0>", "COINS"},
     {"SheetSecond", "<sprite=\"COINS\" index=1>", "COINS_Shop"},
@@ -361,10 +371,10 @@ const SpriteCase kSpriteCases[] = {
     {"UnknownSheet", "<sprite=\"NOPE\">", nullptr},
     {"NameWithoutASheetPastZero", "<sprite=\"Door\" index=1>", nullptr},
 };
-class SpriteTag : public SpriteTags, public ::testing::WithParamInterface<SpriteCase> {};
+class UiSpriteTag : public UiSpriteTags, public ::testing::WithParamInterface<SpriteCase> {};
 }  // namespace
 
-TEST_P(SpriteTag, PicksTheSprite) {
+TEST_P(UiSpriteTag, PicksTheSprite) {
     const SpriteCase& c = GetParam();
     auto r = LayoutText(std::string("a") + c.tag + "b", Area(1000, 100, 20), kFixed, atlas.get());
     ASSERT_EQ(r.runs.size(), 3u);
@@ -382,10 +392,10 @@ TEST_P(SpriteTag, PicksTheSprite) {
     EXPECT_FLOAT_EQ(r.runs[2].x, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(RichText, SpriteTag, ::testing::ValuesIn(kSpriteCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiSpriteTag, ::testing::ValuesIn(kSpriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpriteTags, WideSpritesKeepTheirAspect) {
+TEST_F(UiSpriteTags, WideSpritesKeepTheirAspect) {
     auto wide = SpriteAtlas::Create(128, 64, {{"Bar", Rect(0, 0, 96, 32)}});
     auto r = LayoutText("<sprite name=\"Bar\">", Area(1000, 100, 20), kFixed, wide.get());
     ASSERT_EQ(r.runs.size(), 1u);
@@ -395,9 +405,9 @@ TEST_F(SpriteTags, WideSpritesKeepTheirAspect) {
 
 // ---- The label component ----
 
-using Label = UiFixture;
+using UiLabel = UiFixture;
 
-TEST_F(Label, PreferredSizeAndRenderedSize) {
+TEST_F(UiLabel, PreferredSizeAndRenderedSize) {
     Canvas* canvas = MakeCanvas();
     auto* text = Box("Label", canvas, 0, 0, 30, 100)->gameObject()->AddComponent<Text>();
     text->set_fontSize(10);
@@ -414,7 +424,7 @@ TEST_F(Label, PreferredSizeAndRenderedSize) {
     EXPECT_FLOAT_EQ(text->preferredWidth(), 140);
 }
 
-TEST_F(Label, LayoutFollowsTextAndRectangleChanges) {
+TEST_F(UiLabel, LayoutFollowsTextAndRectangleChanges) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = Box("Label", canvas, 0, 0, 100, 100);
     auto* text = rt->gameObject()->AddComponent<Text>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "UiFixture.h"
@@ -14,7 +16,7 @@ using namespace UiTest;
 namespace {
 
 // A 200 x 200 viewport at (100, 100) over a content 600 px tall, hung from the viewport's top.
-class Scroll : public UiFixture {
+class UiScroll : public UiFixture {
 protected:
     void SetUp() override {
         MakeEventSystem();
@@ -53,7 +55,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Scroll, DraggingMovesTheContentAndTheNormalisedPosition) {
+TEST_F(UiScroll, DraggingMovesTheContentAndTheNormalisedPosition) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "at the top";
     scroll->set_movementType(ScrollRect::MovementType::Clamped);
     scroll->set_inertia(false);
@@ -80,6 +82,8 @@ struct ClampCase {
     float drag;
     float y;  // where the content ends up, a second after the release
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 const ClampCase kClampCases[] = {
     {"ClampedAtTheBottom", ScrollRect::MovementType::Clamped, 1000, 400},
     {"ClampedAtTheTop", ScrollRect::MovementType::Clamped, -300, 0},
@@ -87,10 +91,10 @@ const ClampCase kClampCases[] = {
     {"ElasticSpringsBackFromTheTop", ScrollRect::MovementType::Elastic, -300, 0},
     {"UnrestrictedGoesAnywhere", ScrollRect::MovementType::Unrestricted, -300, -300},
 };
-class ScrollLimits : public Scroll, public ::testing::WithParamInterface<ClampCase> {};
+class UiScrollLimits : public UiScroll, public ::testing::WithParamInterface<ClampCase> {};
 }  // namespace
 
-TEST_P(ScrollLimits, KeepTheContentOverTheViewport) {
+TEST_P(UiScrollLimits, KeepTheContentOverTheViewport) {
     const ClampCase& c = GetParam();
     scroll->set_movementType(c.type);
     scroll->set_inertia(false);
@@ -111,10 +115,10 @@ TEST_P(ScrollLimits, KeepTheContentOverTheViewport) {
     if (c.type != ScrollRect::MovementType::Unrestricted) EXPECT_NEAR(n, c.y == 0 ? 1.0f : 0.0f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scroll, ScrollLimits, ::testing::ValuesIn(kClampCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiScrollLimits, ::testing::ValuesIn(kClampCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Scroll, InertiaGlidesOnAfterTheReleaseAndStops) {
+TEST_F(UiScroll, InertiaGlidesOnAfterTheReleaseAndStops) {
     for (bool inertia : {true, false}) {
         scroll->set_normalizedPosition({0, 1});
         scroll->set_inertia(inertia);
@@ -139,7 +143,7 @@ TEST_F(Scroll, InertiaGlidesOnAfterTheReleaseAndStops) {
     }
 }
 
-TEST_F(Scroll, GlidesAndSpringsBackAtTimeScaleZero) {
+TEST_F(UiScroll, GlidesAndSpringsBackAtTimeScaleZero) {
     Time::set_timeScale(0);
     DragBy({200, 150}, {0, -100}, true);
     h.StepSeconds(1.0f);
@@ -147,7 +151,7 @@ TEST_F(Scroll, GlidesAndSpringsBackAtTimeScaleZero) {
     EXPECT_NEAR(Y(), 0, 1.0f);
 }
 
-TEST_F(Scroll, NormalisedPositionMovesTheContent) {
+TEST_F(UiScroll, NormalisedPositionMovesTheContent) {
     scroll->set_verticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(Y(), 200);
     scroll->set_verticalNormalizedPosition(0);
@@ -159,7 +163,7 @@ TEST_F(Scroll, NormalisedPositionMovesTheContent) {
     EXPECT_FLOAT_EQ(Y(), 0);
 }
 
-TEST_F(Scroll, ContentSmallerThanTheViewportStaysAtItsPivot) {
+TEST_F(UiScroll, ContentSmallerThanTheViewportStaysAtItsPivot) {
     content->set_sizeDelta({0, 100});
     scroll->set_movementType(ScrollRect::MovementType::Clamped);
     scroll->set_inertia(false);
@@ -169,7 +173,7 @@ TEST_F(Scroll, ContentSmallerThanTheViewportStaysAtItsPivot) {
     EXPECT_FLOAT_EQ(Y(), 0);
 }
 
-TEST_F(Scroll, AButtonInsideStillClicksAndADragDoesNotClickIt) {
+TEST_F(UiScroll, AButtonInsideStillClicksAndADragDoesNotClickIt) {
     int clicks = 0;
     Image* img = MakeImage("Row", content, 0, 550, 200, 50);  // at the viewport's top
     img->gameObject()->AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
@@ -180,7 +184,7 @@ TEST_F(Scroll, AButtonInsideStillClicksAndADragDoesNotClickIt) {
     EXPECT_GT(Y(), 0);
 }
 
-TEST_F(Scroll, ScrollbarFollowsAndDrivesTheScroll) {
+TEST_F(UiScroll, ScrollbarFollowsAndDrivesTheScroll) {
     Image* track = MakeImage("Bar", canvas, 320, 100, 20, 200);
     RectTransform* area = Layout("Area", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectTransform* handle = Layout("Handle", area, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -211,27 +215,29 @@ struct BarCase {
     int steps;
     float set, value;
 };
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
 const BarCase kBarCases[] = {
     {"Plain", 0, 0.3f, 0.3f},        {"AboveOne", 0, 1.5f, 1.0f}, {"BelowZero", 0, -1, 0},
     {"FiveStepsDown", 5, 0.3f, 0.25f}, {"FiveStepsUp", 5, 0.4f, 0.5f}, {"TwoSteps", 2, 0.6f, 1.0f},
     {"OneStepIsNoSnap", 1, 0.6f, 0.6f},
 };
-class BarValue : public UiFixture, public ::testing::WithParamInterface<BarCase> {};
+class UiBarValue : public UiFixture, public ::testing::WithParamInterface<BarCase> {};
 }  // namespace
 
-TEST_P(BarValue, IsClampedAndSnapped) {
+TEST_P(UiBarValue, IsClampedAndSnapped) {
     auto* bar = GameObject::Create("Bar")->AddComponent<Scrollbar>();
     bar->set_numberOfSteps(GetParam().steps);
     bar->set_value(GetParam().set);
     EXPECT_FLOAT_EQ(bar->value(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scroll, BarValue, ::testing::ValuesIn(kBarCases),
+INSTANTIATE_TEST_SUITE_P(Ui, UiBarValue, ::testing::ValuesIn(kBarCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // A 200 px track at (100, 100) with a handle a quarter of it; the handle is padded by sizeDelta.
-class BarRig : public UiFixture {
+class UiBarRig : public UiFixture {
 protected:
     void SetUp() override {
         MakeEventSystem();
@@ -249,7 +255,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(BarRig, HandleShowsTheValueAndSize) {
+TEST_F(UiBarRig, HandleShowsTheValueAndSize) {
     bar->set_value(0.5f);
     EXPECT_EQ(handle->anchorMin().x, 0.375f);
     EXPECT_EQ(handle->anchorMax().x, 0.625f);
@@ -260,7 +266,7 @@ TEST_F(BarRig, HandleShowsTheValueAndSize) {
     EXPECT_EQ(bar->size(), 1.0f);
 }
 
-TEST_F(BarRig, DraggingTheHandleKeepsItUnderThePointer) {
+TEST_F(UiBarRig, DraggingTheHandleKeepsItUnderThePointer) {
     for (float pad : {0.0f, 20.0f}) {
         handle->set_sizeDelta({pad, 0});
         bar->set_value(0.5f);

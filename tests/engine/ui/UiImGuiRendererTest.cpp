@@ -26,7 +26,7 @@ struct Drawn {
 };
 
 // A 100 x 100 UI on a 200 x 200 display: every UI pixel is two display pixels, y flipped.
-class ImGuiDraw : public UiFixture {
+class UiImGuiDraw : public UiFixture {
 protected:
     void SetUp() override {
         ctx = ImGui::CreateContext();
@@ -75,7 +75,7 @@ ImU32 Rgba(int r, int g, int b, int a) { return IM_COL32(r, g, b, a); }
 
 }  // namespace
 
-TEST_F(ImGuiDraw, SetupLoadsTheLabelFontWithCyrillicAndGivesItsMetrics) {
+TEST_F(UiImGuiDraw, SetupLoadsTheLabelFontWithCyrillicAndGivesItsMetrics) {
     ASSERT_TRUE(SetUpRenderer()) << renderer->lastError();
     ImFontAtlas* fonts = ImGui::GetIO().Fonts;
     ASSERT_EQ(fonts->Fonts.Size, 3) << "regular, bold and oblique";
@@ -89,7 +89,7 @@ TEST_F(ImGuiDraw, SetupLoadsTheLabelFontWithCyrillicAndGivesItsMetrics) {
     EXPECT_EQ(m.Advance(U'\n', 32, {}), 0);
 }
 
-TEST_F(ImGuiDraw, MetricsOutliveTheContext) {
+TEST_F(UiImGuiDraw, MetricsOutliveTheContext) {
     ASSERT_TRUE(SetUpRenderer());
     float before = ui->fontMetrics().Advance(U'Ш', 40, {});
     renderer.reset();
@@ -98,7 +98,7 @@ TEST_F(ImGuiDraw, MetricsOutliveTheContext) {
     EXPECT_FLOAT_EQ(ui->fontMetrics().Advance(U'Ш', 40, {}), before);
 }
 
-TEST_F(ImGuiDraw, AMissingFontFallsBackWithAnError) {
+TEST_F(UiImGuiDraw, AMissingFontFallsBackWithAnError) {
     UiImGuiRenderer::Options o;
     o.fontPath = "/nonexistent/font.ttf";
     EXPECT_FALSE(SetUpRenderer(o));
@@ -107,7 +107,7 @@ TEST_F(ImGuiDraw, AMissingFontFallsBackWithAnError) {
     EXPECT_FALSE(Draw(Quad({10, 20, 30, 10}, Color::red)).vertices.empty()) << "and it still draws";
 }
 
-TEST_F(ImGuiDraw, QuadsAreFlippedAndScaledOntoTheDisplay) {
+TEST_F(UiImGuiDraw, QuadsAreFlippedAndScaledOntoTheDisplay) {
     ASSERT_TRUE(SetUpRenderer());
     Drawn d = Draw(Quad({10, 20, 30, 10}, Color::red));
     ASSERT_EQ(d.vertices.size(), 4u);
@@ -126,7 +126,7 @@ TEST_F(ImGuiDraw, QuadsAreFlippedAndScaledOntoTheDisplay) {
     EXPECT_EQ(d.cmds.back().texture, ImGui::GetIO().Fonts->TexID);
 }
 
-TEST_F(ImGuiDraw, GreyMaterialAndClippingReachImGui) {
+TEST_F(UiImGuiDraw, GreyMaterialAndClippingReachImGui) {
     ASSERT_TRUE(SetUpRenderer());
     UiDrawList list = Quad({10, 20, 30, 10}, Color::red);
     list.commands[0].material = UiMaterialKind::Grayscale;
@@ -143,7 +143,7 @@ TEST_F(ImGuiDraw, GreyMaterialAndClippingReachImGui) {
     EXPECT_EQ(clip.w, 200);
 }
 
-TEST_F(ImGuiDraw, SpritesSampleTheirBakedAtlas) {
+TEST_F(UiImGuiDraw, SpritesSampleTheirBakedAtlas) {
     auto atlas = SpriteAtlas::Create(64, 32, {{"Dot", Rect(32, 0, 32, 32), {0.5f, 0.5f}, "circle", Color::red}});
     renderer = std::make_unique<UiImGuiRenderer>();
     ASSERT_TRUE(renderer->Setup(ctx, ui, {atlas}));
@@ -181,7 +181,7 @@ TEST_F(ImGuiDraw, SpritesSampleTheirBakedAtlas) {
     EXPECT_EQ(Draw(list).cmds.back().texture, static_cast<ImTextureID>(&token));
 }
 
-TEST_F(ImGuiDraw, TextRunsDrawOneQuadPerLetter) {
+TEST_F(UiImGuiDraw, TextRunsDrawOneQuadPerLetter) {
     ASSERT_TRUE(SetUpRenderer());
     UiDrawList list;
     list.screenWidth = 100;
@@ -207,7 +207,7 @@ TEST_F(ImGuiDraw, TextRunsDrawOneQuadPerLetter) {
     EXPECT_GT(Draw(list).vertices.size(), 7u * 4u);
 }
 
-TEST_F(ImGuiDraw, BadIndicesAndHugeMeshesDoNotBreakTheFrame) {
+TEST_F(UiImGuiDraw, BadIndicesAndHugeMeshesDoNotBreakTheFrame) {
     ASSERT_TRUE(SetUpRenderer());
     UiDrawList list = Quad({0, 0, 10, 10}, Color::white);
     list.commands[0].indices = {0, 1, 2, 2, 3, 99};
