@@ -122,6 +122,22 @@ private:
         }
     }
 
+    // Ground too steep to stand on does not hold a fall: what is left of it slides down along
+    // the surface, onto whatever lies below.
+    void SlideDown(const Advance& first, float reach, bool& ground, Vector3& groundNormal, Vector3& groundPoint) {
+        Vector3 n = first.h.normal;
+        Vector3 rest = Vector3::down * (reach - first.travelled);
+        rest -= n * Vector3::Dot(rest, n);
+        if (rest.sqrMagnitude() < 1e-12f) return;
+        Advance a = Go(rest);
+        if (!a.hit) return;
+        Record(a, rest.normalized());
+        if (a.h.normal.y <= 0.01f) return;
+        groundNormal = SurfaceNormal(a.h);
+        groundPoint = a.h.point;
+        ground = true;
+    }
+
     // The three passes from pos_; returns whether ground was met and its normal.
     void Passes(float vertical, const Vector3& horizontal, float stepUp, bool& ground, Vector3& groundNormal,
                 Vector3& groundPoint) {
@@ -149,6 +165,8 @@ private:
                 groundNormal = SurfaceNormal(a.h);
                 groundPoint = a.h.point;
                 flags_ |= a.h.normal.y > 0.01f ? CollisionFlags::Below : CollisionFlags::Sides;
+                if (stepRaised <= 0 && !Walkable(groundNormal) && a.h.normal.y > 0.01f)
+                    SlideDown(a, reach, ground, groundNormal, groundPoint);
             }
         }
     }

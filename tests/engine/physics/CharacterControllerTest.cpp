@@ -117,6 +117,33 @@ INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest,
                          ::testing::Values(SlopeCase{20, true}, SlopeCase{35, true}, SlopeCase{55, false},
                                            SlopeCase{70, false}));
 
+class SlopeRestTest : public ControllerTest, public ::testing::WithParamInterface<SlopeCase> {};
+
+// Falling onto a slope: walkable ground holds the body, steeper ground lets it slide down.
+TEST_P(SlopeRestTest, AFallSlidesDownGroundSteeperThanTheLimitOnly) {
+    const SlopeCase c = GetParam();
+    Floor();
+    Ramp(c.degrees);
+    float h = 2.0f * std::tan(c.degrees * Mathf::Deg2Rad);  // the ramp's height at x = 3
+    auto* cc = Controller(Vector3(3.0f, h + 0.3f, 0));
+    for (int i = 0; i < 10; ++i) cc->Move(Vector3(0, -0.1f, 0));
+    Vector3 rest = cc->transform()->position();
+    for (int i = 0; i < 10; ++i) cc->Move(Vector3(0, -0.1f, 0));
+    Vector3 p = cc->transform()->position();
+    EXPECT_TRUE(cc->isGrounded());
+    if (c.climbs) {  // walkable: the body stays where it landed
+        EXPECT_NEAR(p.x, rest.x, 1e-3f);
+        EXPECT_NEAR(p.y, rest.y, 1e-3f);
+    } else {
+        EXPECT_LT(p.x, rest.x - 0.1f);
+        EXPECT_LT(p.y, rest.y - 0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SlopeRestTest,
+                         ::testing::Values(SlopeCase{20, true}, SlopeCase{40, true}, SlopeCase{55, false},
+                                           SlopeCase{70, false}));
+
 struct FlagCase {
     const char* name;
     Vector3 start;
