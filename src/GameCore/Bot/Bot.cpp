@@ -16,6 +16,7 @@
 #include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Events/GameEventManager.h"
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Tools/Log.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineFields.h"
@@ -25,8 +26,11 @@
 namespace Character {
 
 namespace {
-// The match's game-speed multiplier; the match controller that owns it is not built yet.
-float SpeedMultiplier() { return 1.0f; }
+// The match's game-speed multiplier, read at each speed change; 1 without a match controller.
+float SpeedMultiplier() {
+    auto* gm = GameCore::GameManager::Instance();
+    return gm ? gm->SpeedMultiplier : 1.0f;
+}
 }  // namespace
 
 ENGINE_REGISTER(Bot, "Character.Bot").Base("Character.Character");

@@ -12,17 +12,14 @@ struct BuffInfo {
     std::string devTag;
     BuffId id = BuffId::SimpleChest;
     std::string buffCode;  // used in localisation terms and sprite names
-    std::shared_ptr<Engine::Asset> additionalConfig;  // the buff's own tuning record, or none
+    // The buff's own tuning record (its type follows the buff: BuffConfig_Lighter for Lighter), or none.
+    std::shared_ptr<Engine::Asset> additionalConfig;
 
     std::string NameKey() const { return "Buffs/Buff_" + buffCode + ".Name"; }
     std::string DescriptionKey() const { return "Buffs/Buff_" + buffCode + ".Description"; }
 
-    void Fields(Engine::FieldVisitor& f) {
-        f("devTag", devTag);
-        f("id", id);
-        f("buffCode", buffCode);
-        f("additionalConfig", additionalConfig);
-    }
+    // The id is read before the tuning record, whose type it chooses.
+    void Fields(Engine::FieldVisitor& f);
 };
 
 }  // namespace GameCore

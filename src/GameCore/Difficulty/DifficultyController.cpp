@@ -10,7 +10,9 @@
 
 namespace GameCore {
 
-ENGINE_REGISTER(DifficultyController, "GameCore.DifficultyController").Base("Engine.Behaviour");
+ENGINE_REGISTER(DifficultyController, "GameCore.DifficultyController")
+    .Base("Engine.Behaviour")
+    .Op("OpenAllDifficults", &DifficultyController::OpenAllDifficults);
 
 void DifficultyController::Fields(Engine::FieldVisitor& f) {
     f("config", config);

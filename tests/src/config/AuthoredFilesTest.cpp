@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "Data/BuffsConfig.h"
 #include "Data/BuildConfig.h"
@@ -134,41 +137,70 @@ TEST_F(AuthoredContent, EveryBuffHasOneRowAndTheProfileStartsWithCoinsAndHearts)
     EXPECT_GT(start->GetStartResValue(Res::TypeEnum::HEARTS), 0);
 }
 
-TEST(AuthoredFilesErrors, AnUnknownFieldIsALoadErrorNamingTheFile) {
-    Engine::Testing::EngineHarness h;
-    Engine::Resources::ClearCache();
-    Engine::Debug::Clear();
-    auto path = h.tempDir() / "Bad.json";
-    {
-        std::ofstream out(path);
-        out << R"({ "startRes": [ { "Type": 0, "valeu": 5 } ] })";
+// Records written for one test into an assets folder of their own.
+class RecordErrors : public ::testing::Test {
+protected:
+    RecordErrors() : root_(MakeRoot()), h(Engine::Testing::HarnessOptions{.assetsRoot = root_.string()}) {}
+    ~RecordErrors() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
     }
-    EXPECT_EQ(Engine::Resources::Load<StartUserConfig>(path.string()), nullptr);
+    void SetUp() override {
+        Engine::Resources::ClearCache();
+        Engine::Debug::Clear();
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / name) << text;
+        return name;
+    }
+    static std::filesystem::path MakeRoot() {
+        static int counter = 0;
+        auto p = std::filesystem::temp_directory_path() /
+                 ("config-records-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(p);
+        return p;
+    }
+    std::filesystem::path root_;
+    Engine::Testing::EngineHarness h;
+};
+
+TEST_F(RecordErrors, AnUnknownFieldIsALoadErrorNamingTheFileAndTheField) {
+    EXPECT_EQ(Engine::Resources::Load<StartUserConfig>(Write("Bad.json", R"({ "startRes": [ { "Type": 0, "valeu": 5 } ] })")),
+              nullptr);
     ASSERT_EQ(Engine::Debug::ErrorCount(), 1);
-    EXPECT_NE(Engine::Debug::Entries().back().message.find("valeu"), std::string::npos);
+    const std::string& message = Engine::Debug::Entries().back().message;
+    EXPECT_NE(message.find("Bad.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("valeu"), std::string::npos) << message;
 }
 
-TEST(AuthoredFilesErrors, ADifficultyIsNamedOrNumberedAndAnythingElseIsAnError) {
-    Engine::Testing::EngineHarness h;
-    Engine::Resources::ClearCache();
-    Engine::Debug::Clear();
-    auto write = [&](const std::string& name, const std::string& text) {
-        auto p = h.tempDir() / name;
-        std::ofstream(p) << text;
-        return p.string();
-    };
+TEST_F(RecordErrors, ADifficultyIsNamedOrNumberedAndAnythingElseIsAnError) {
     auto named = Engine::Resources::Load<QuestRelationshipsConfig>(
-        write("Named.json", R"({ "relationshipGroups": [ { "difficulty": "Hard" }, { "difficulty": 2 } ] })"));
+        Write("Named.json", R"({ "relationshipGroups": [ { "difficulty": "Hard" }, { "difficulty": 2 } ] })"));
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->relationshipGroups[0].difficulty, DifficultyType::Hard);
     EXPECT_EQ(named->relationshipGroups[1].difficulty, DifficultyType::Normal);
     EXPECT_EQ(Engine::Resources::Load<QuestRelationshipsConfig>(
-                  write("Wrong.json", R"({ "relationshipGroups": [ { "difficulty": "Hardest" } ] })")),
+                  Write("Wrong.json", R"({ "relationshipGroups": [ { "difficulty": "Hardest" } ] })")),
               nullptr);
     EXPECT_EQ(Engine::Resources::Load<QuestRelationshipsConfig>(
-                  write("Number.json", R"({ "relationshipGroups": [ { "difficulty": 7 } ] })")),
+                  Write("Number.json", R"({ "relationshipGroups": [ { "difficulty": 7 } ] })")),
               nullptr);
     EXPECT_EQ(Engine::Debug::ErrorCount(), 2);
+}
+
+TEST_F(RecordErrors, ABuffWithoutATuningTypeCannotCarryATuningRecord) {
+    Write("Lighter.json", R"({ "time": 3 })");
+    auto buffs = Engine::Resources::Load<BuffsConfig>(Write("Buffs.json", R"({ "list": [
+        { "id": 8, "buffCode": "Lighter", "additionalConfig": "Lighter.json" },
+        { "id": 2, "buffCode": "Compass", "additionalConfig": "" } ] })"));
+    ASSERT_NE(buffs, nullptr);
+    auto lighter = std::dynamic_pointer_cast<BuffConfig_Lighter>(buffs->GetInfo(BuffId::Lighter)->additionalConfig);
+    ASSERT_NE(lighter, nullptr);
+    EXPECT_FLOAT_EQ(lighter->time, 3);
+    EXPECT_EQ(buffs->GetInfo(BuffId::Compass)->additionalConfig, nullptr);
+    EXPECT_EQ(Engine::Resources::Load<BuffsConfig>(
+                  Write("Wrong.json", R"({ "list": [ { "id": 2, "additionalConfig": "Lighter.json" } ] })")),
+              nullptr);
 }
 
 }  // namespace
