@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/EngineFields.h"
@@ -64,6 +65,11 @@ void RectTransform::WritePosition() const {
         Vector2 screen = canvas_->ScreenSize();
         want = screen * 0.5f;
         float s = canvas_->scaleFactor();
+        if (t->parent()) {
+            PlaceOnScreen(Vector3(want.x, want.y, 0), s);
+            synced_ = true;
+            return;
+        }
         if (t->localScale() != Vector3(s, s, s)) t->set_localScale(Vector3(s, s, s));
     } else {
         want = AnchorReference() + anchoredPosition_;
@@ -72,6 +78,21 @@ void RectTransform::WritePosition() const {
     if (lp.x != want.x || lp.y != want.y) t->set_localPosition(Vector3(want.x, want.y, lp.z));
     lastLocal_ = want;
     synced_ = true;
+}
+
+// A root canvas under other objects ignores them: its world space stays the screen's pixels
+// however they move, turn or scale. Written only when off, so the transform is not touched
+// every frame.
+void RectTransform::PlaceOnScreen(const Vector3& centre, float scale) const {
+    Transform* t = transform();
+    Vector3 pos = t->position();
+    Vector3 world(centre.x, centre.y, pos.z);
+    if ((pos - world).sqrMagnitude() > 1e-8f) t->set_position(world);
+    if (!(t->rotation() == Quaternion::identity)) t->set_rotation(Quaternion::identity);
+    Vector3 parentScale = t->parent()->lossyScale();
+    auto local = [](float want, float parent) { return std::fabs(parent) > 1e-6f ? want / parent : want; };
+    Vector3 ls(local(scale, parentScale.x), local(scale, parentScale.y), local(scale, parentScale.z));
+    if ((t->localScale() - ls).sqrMagnitude() > 1e-10f) t->set_localScale(ls);
 }
 
 void RectTransform::SyncPosition() const {

@@ -67,6 +67,7 @@ public:
 private:
     Vector2 AnchorReference() const;
     void WritePosition() const;
+    void PlaceOnScreen(const Vector3& centre, float scale) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -122,6 +122,22 @@ TEST_F(UiRectLayout, ScreenSizeChangeReflowsStretchedChildren) {
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1024, 768));
 }
 
+TEST_F(UiRectLayout, ARootCanvasIgnoresTheObjectsAboveIt) {
+    auto* holder = GameObject::Create("UiRoot");
+    holder->transform()->set_position({100, 50, 3});
+    holder->transform()->set_localScale({2, 2, 2});
+    holder->transform()->set_localEulerAngles({0, 0, 30});
+    auto* go = GameObject::Create("Canvas");
+    go->transform()->SetParent(holder->transform(), false);
+    Canvas* canvas = go->AddComponent<Canvas>();
+    RectTransform* box = Box("Box", canvas, 10, 20, 100, 50);
+    ExpectRect(ScreenRect(box), {10, 20, 100, 50});
+    // Still so when the holder moves afterwards.
+    holder->transform()->set_position({-40, 7, 0});
+    Frame();
+    ExpectRect(ScreenRect(box), {10, 20, 100, 50});
+}
+
 TEST_F(UiRectLayout, ScreenSizeIsAtLeastOnePixel) {
     ui->SetScreenSize(0, -5);
     EXPECT_EQ(ui->screenWidth(), 1);
