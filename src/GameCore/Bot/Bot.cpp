@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Amble/Player.h"
 #include "GameCore/Bot/BotAnimController.h"
 #include "GameCore/Bot/BotEyes.h"
 #include "GameCore/Bot/BotHeadRotator.h"
@@ -214,8 +215,9 @@ void Bot::set_InVentilation(bool value) {
     hitIgnoreObstacle_ = value;
 }
 
-Engine::GameObject* Bot::Player() {
-    if (!player_) player_.Reset(Engine::GameObject::FindWithTag("Player"));
+Amble::Player* Bot::Player() {
+    if (!player_)
+        if (auto* go = Engine::GameObject::FindWithTag("Player")) player_.Reset(go->GetComponent<Amble::Player>());
     return player_.get();
 }
 

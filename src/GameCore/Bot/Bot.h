@@ -13,6 +13,9 @@
 namespace Engine {
 class Collider;
 }
+namespace Amble {
+class Player;
+}
 namespace GameCore {
 class BotEyes;
 class BotDoorHelper;
@@ -86,8 +89,9 @@ public:
     bool HitIgnoreObstacle() const { return hitIgnoreObstacle_; }
     bool InVentilation() const;
     void set_InVentilation(bool value);
-    // The scene object tagged "Player", found once.
-    Engine::GameObject* Player();
+    // The player component of the scene object tagged "Player", found once and cached.
+    Amble::Player* Player();
+    // Straight-line distance to the player; infinite without one.
     float PlayerDistance();
     Engine::Collider* Collider() const { return collider_.get(); }
     GameCore::BotEyes* eyes() const { return eyes_.get(); }
@@ -120,7 +124,7 @@ private:
     Engine::Ref<GameCore::BotDoorHelper> doorHelper_;
     Engine::Ref<BotSoundManager> soundManager_;
     Engine::Ref<BotHeadRotator> headRotator_;
-    Engine::Ref<Engine::GameObject> player_;
+    Engine::Ref<Amble::Player> player_;
     bool stateHandlerSubscribed_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "GameCore/Bot/BotDistance.h"
 
+#include "Amble/Player.h"
 #include "GameCore/Bot/Bot.h"
 #include "GameCore/Bot/BotStatus.h"
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Tools/NavMeshTools.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/FieldVisitor.h"
@@ -23,7 +25,8 @@ void BotDistance::Update() {
     if (!bot) return;
     float distance = -1;
     if (!bot->IsFar) {
-        auto* player = bot->Player();
+        auto* gm = GameManager::Instance();
+        auto* player = gm ? gm->Player.get() : nullptr;
         if (!player) return;
         Engine::NavMeshPath path;
         Engine::NavMesh::CalculatePath(bot->Position(), NavMeshTools::GetNearest(player->transform()->position()),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/BotDistance.h"
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Bot/FSM/CheckAttention.h"
 #include "GameCore/Bot/FSM/Patrol.h"
@@ -201,6 +202,21 @@ TEST_F(BotStack, TheStatusShowsAndHidesTheBot) {
     EXPECT_EQ(bot->CurrentState()->State(), StateEnum::Patrol) << "put back on patrol";
     EXPECT_EQ(BotStatus::Bot(), bot) << "a hidden bot is still the scene's bot";
     BotStatus::set_Status(BotStatus::StatusState::Normal);
+}
+
+TEST_F(BotStack, AFarBotReportsMinusOneEveryCheckInterval) {
+    auto* distance = bot->gameObject()->AddComponent<GameCore::BotDistance>();
+    distance->checkInterval = 0.25f;
+    bot->IsFar = true;
+    std::vector<float> seen;
+    auto listener = GameCore::Action<float>([&seen](float d) { seen.push_back(d); });
+    GameCore::BotDistance::OnDistanceUpdated.Subscribe(listener);
+    h.set_frameTime(0.05f);
+    h.StepSeconds(1.0f);
+    GameCore::BotDistance::OnDistanceUpdated.UnSubscribe(listener);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_LE(seen.size(), 5u);
+    for (float d : seen) EXPECT_FLOAT_EQ(d, -1);
 }
 
 TEST(BotStatusLookup, NoBotInTheScene) {
