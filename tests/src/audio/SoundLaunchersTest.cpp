@@ -8,6 +8,9 @@
 #include "GameCore/Audio/InteractiveSoundLauncher.h"
 #include "GameCore/Audio/LoopSound.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
+#include "engine/animation/AnimationWorld.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/TypeRegistry.h"
 
 using namespace AudioTests;
@@ -62,16 +65,28 @@ TEST_F(SoundLaunchers, ALoopSoundPlaysAtItsFirstStartOnly) {
     EXPECT_EQ(Playing(), Ids{}) << "enabling again stays silent";
 }
 
-TEST_F(SoundLaunchers, AnAnimatorLauncherPlaysAndStopsByOperationName) {
-    auto* launcher = Component<GameCore::AnimatorSoundLauncher>();
+TEST_F(SoundLaunchers, AnAnimatorLauncherPlaysAndStopsOnAnimationEvents) {
+    h.runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
+    std::string error;
+    auto controller = Engine::AnimatorController::FromJson(R"({
+      "layers": [ { "stateMachine": { "defaultState": "Open", "states": [
+        {"name": "Open", "length": 1,
+         "events": [ {"time": 0.25, "function": "Play"}, {"time": 0.75, "function": "Stop"} ]} ] } } ] })",
+                                                           "door.controller", &error);
+    ASSERT_TRUE(controller) << error;
+    auto* launcher = Component<GameCore::AnimatorSoundLauncher>("Wardrobe");
     launcher->OnSoundsPlay = {Looping("alarm"), Looping("door")};
     launcher->OnSoundsStop = {StopSettings("alarm"), StopSettings("nothing")};
+    launcher->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
     launcher->gameObject()->SetActive(true);
 
-    EXPECT_EQ(Engine::InvokeOperation(launcher->gameObject(), "Play", Engine::OpArg{}), 1);
+    h.StepSeconds(0.2f);
+    EXPECT_EQ(Playing(), Ids{});
+    h.StepSeconds(0.1f);
     EXPECT_EQ(Playing(), (Ids{"alarm", "door"}));
-    EXPECT_EQ(Engine::InvokeOperation(launcher->gameObject(), "Stop", Engine::OpArg{}), 1);
+    h.StepSeconds(0.5f);
     EXPECT_EQ(Playing(), Ids{"door"});
+    EXPECT_EQ(Engine::InvokeOperation(launcher->gameObject(), "Play", Engine::OpArg{}), 1) << "callable by name";
 }
 
 TEST_F(SoundLaunchers, AnInteractiveLauncherFollowsChangesOfItsCellOnly) {
