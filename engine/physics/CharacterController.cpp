@@ -107,10 +107,13 @@ private:
             if (Walkable(n)) {
                 rest -= n * Vector3::Dot(rest, n);  // up the slope
             } else {
-                flags_ |= n.y < -0.7f ? CollisionFlags::Above : CollisionFlags::Sides;
-                // Walls and steep slopes only take the sideways part: no climbing them.
+                bool ceiling = n.y < -0.7f;
+                flags_ |= ceiling ? CollisionFlags::Above : CollisionFlags::Sides;
+                // Walls and steep slopes only take the sideways part: no climbing them. A
+                // ceiling (met by the step-up under a low beam) is slid along, or its slight
+                // tilt would stop the walk.
                 Vector3 nh(n.x, 0.0f, n.z);
-                if (nh.sqrMagnitude() > 1e-8f) {
+                if (!ceiling && nh.sqrMagnitude() > 1e-8f) {
                     nh = nh.normalized();
                     rest -= nh * Vector3::Dot(rest, nh);
                 } else {

@@ -77,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(Rises, StairsTest,
                          ::testing::Values(StairCase{0.1f, true}, StairCase{0.25f, true}, StairCase{0.35f, false}, StairCase{0.5f, false},
                                            StairCase{0.8f, false}));
 
+// The beam's underside is lower than the capsule's top plus the step offset: the step-up
+// touches it, and the walk goes on beneath it.
+TEST_F(ControllerTest, WalksUnderACeilingWithinTheStepOffsetAboveTheHead) {
+    Floor();
+    Box("Beam", Vector3(0, 1.7f, 2.0f), Vector3(6, 1, 1));  // underside at 1.2
+    auto* cc = Controller(Vector3(0, 0.05f, 0));
+    cc->set_height(0.8f);
+    cc->set_center(Vector3(0, 0.4f, 0));
+    Walk(cc, Vector3(0, 0, 4.0f), 80);
+    Vector3 p = cc->transform()->position();
+    EXPECT_NEAR(p.z, 4.0f, 0.02f);
+    EXPECT_NEAR(p.y, 0.05f, 0.01f);
+}
+
 TEST_F(ControllerTest, SlidesAlongAWall) {
     Floor();
     Box("Wall", Vector3(0, 1.5f, 1.1f), Vector3(10, 3, 0.2f));
