@@ -1,4 +1,5 @@
 // The game: the desktop window with keys and mouse, or the same loop headless.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/app/BackendOptions.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/HeadlessBackend.h"
@@ -111,6 +113,19 @@ int main(int argc, char** argv) {
     }
     KeyValueStore store(storePath);
     PlayerPrefs::SetCurrent(&store);
+
+    // Every term table under assets/localization, merged in name order.
+    LocalizationManager loc;
+    {
+        std::vector<std::filesystem::path> tables;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(o.assetsRoot) / "localization", ec))
+            if (e.path().extension() == ".csv") tables.push_back(e.path());
+        std::sort(tables.begin(), tables.end());
+        for (const auto& t : tables)
+            if (!loc.LoadTable(t)) std::fprintf(stderr, "hidehouse: %s\n", loc.LastError().c_str());
+    }
+    LocalizationManager::SetCurrent(&loc);
 
     RuntimeOptions ro;
     ro.assetsRoot = o.assetsRoot;
