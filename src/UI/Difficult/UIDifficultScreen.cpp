@@ -1,5 +1,6 @@
 #include "UI/Difficult/UIDifficultScreen.h"
 
+#include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Tools/LexiLoc.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -15,8 +16,16 @@ int UIDifficultScreen::FontCharSize() { return LexiLoc::GetCurrentLanguage() == 
 
 void UIDifficultScreen::Init() {}
 void UIDifficultScreen::DeInit() {}
-void UIDifficultScreen::SelectDifficult(int) {}
+void UIDifficultScreen::SelectDifficult(int index) {
+    if (index == prevSelected) return;
+    DifficultyController::ApplyDifficulty(static_cast<DifficultyType>(index));
+    prevSelected = index;
+}
+
 void UIDifficultScreen::CloseScreen() {}
-void UIDifficultScreen::OpenAllDifficults() {}
+
+void UIDifficultScreen::OpenAllDifficults() {
+    if (DifficultyController* controller = DifficultyController::Instance()) controller->OpenAllDifficults();
+}
 
 }  // namespace GameCore::UI::Difficult

@@ -1,7 +1,8 @@
 #pragma once
 // The popup in which the player picks the difficulty of the next match: selecting one applies
 // it at once (DifficultyController::ApplyDifficulty); the developer button unlocks them all.
-// What exists now: the declaration; the popup comes with the difficulty choice.
+// What exists now: applying the selection and the developer unlock; the buttons, descriptions
+// and item lots come with the difficulty choice.
 #include "UI/Core/IUIInitable.h"
 #include "UI/Core/UISimpleElement.h"
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "GameCore/Audio/AudioManager.h"
+#include "GameCore/Audio/BackgroundMixer.h"
+#include "GameCore/Audio/СhaseSoundController.h"
 #include "GameCore/CommonSystem/GameReference.h"
+#include "GameCore/Difficulty/DifficultyController.h"
+#include "GameCore/Quests/UserQuests.h"
+#include "GameCore/Shop/Shop.h"
+#include "GameCore/User/UserData.h"
 #include "GameCore/CommonSystem/SceneChanger.h"
 #include "PluginsRoot/Initializer.h"
 #include "PluginsRoot/Network/NetSystem.h"
@@ -152,6 +159,23 @@ TEST_F(LaterChangeTest, ASecondGameReferenceRemovesItself) {
     EXPECT_EQ(CountObjectsNamed("GameReference"), 1);
     EXPECT_EQ(CountObjectsNamed("StartUp"), 1);
     EXPECT_EQ(CountObjectsNamed("SceneChanger"), 1);
+}
+
+TEST_F(LaterChangeTest, TheApplicationRootCarriesItsServicesIntoTheMenu) {
+    GameCore::GameReference* root = GameCore::GameReference::Inst();
+    ASSERT_NE(root, nullptr);
+    Engine::GameObject* go = root->gameObject();
+    EXPECT_EQ(go->scene(), h.runtime().DontDestroyScene());
+    EXPECT_NE(go->GetComponent<GameCore::UserData>(), nullptr);
+    EXPECT_NE(go->GetComponent<GameCore::UserQuests>(), nullptr);
+    EXPECT_NE(go->GetComponent<GameCore::DifficultyController>(), nullptr);
+    EXPECT_NE(go->GetComponentInChildren<GameCore::Shop>(true), nullptr);
+    auto* audio = go->GetComponentInChildren<GameCore::AudioManager>(true);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(root->audioManager.get(), audio);
+    EXPECT_NE(audio->GetComponentInChildren<GameCore::BackgroundMixer>(true), nullptr);
+    EXPECT_NE(audio->GetComponentInChildren<GameCore::СhaseSoundController>(true), nullptr);
+    EXPECT_EQ(GameCore::DifficultyController::Instance(), go->GetComponent<GameCore::DifficultyController>());
 }
 
 TEST(SceneChangerWithoutScenes, ATargetOutsideTheBuildListEndsTheChange) {
