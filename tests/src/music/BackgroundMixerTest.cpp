@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ struct StartsCase {
     const char* script;
     const char* loud;  // "game", "menu" or "" (none)
 };
+void PrintTo(const StartsCase& c, std::ostream* os) { *os << c.name; }
 
 class BackgroundMixerStarts : public BackgroundMixerTest, public ::testing::WithParamInterface<StartsCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "GameCore/Audio/СhaseSoundController.h"
@@ -45,6 +46,7 @@ struct DistanceCase {
     float distance;
     float db;
 };
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
 class ChaseDistanceLevel : public ::testing::TestWithParam<DistanceCase> {};
 

@@ -3,6 +3,7 @@
 // event.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct ModeCase {
     float scaleX;     // what was applied last (the scale runs 0 to 4)
     std::vector<int> finishes;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenModes : public TweenTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -233,6 +235,7 @@ struct KindCase {
     const char* name;
     Kind kind;
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenKinds : public TweenTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -498,6 +501,7 @@ struct BadTweenData {
     const char* entry;
     const char* mentions;
 };
+void PrintTo(const BadTweenData& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoadErrors : public TweenTest, public ::testing::WithParamInterface<BadTweenData> {};
 
