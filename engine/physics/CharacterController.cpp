@@ -23,6 +23,8 @@ namespace {
 constexpr float kBackoff = 1e-4f;
 constexpr int kSlideIterations = 4;
 
+float Planar(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -107,6 +109,7 @@ private:
             if (Walkable(n)) {
                 rest -= n * Vector3::Dot(rest, n);  // up the slope
             } else {
+                if (a.h.point.y > headLine_) blockedAbove_ = true;
                 bool ceiling = n.y < -0.7f;
                 flags_ |= ceiling ? CollisionFlags::Above : CollisionFlags::Sides;
                 // Walls and steep slopes only take the sideways part: no climbing them. A
@@ -156,6 +159,7 @@ private:
             }
         }
         float stepRaised = std::max(0.0f, raised - up);
+        lastStepRaise_ = stepRaised;
         if (horizontal.sqrMagnitude() > 1e-12f) Slide(horizontal);
         float down = stepRaised + std::max(-vertical, 0.0f);
         if (down > 0) {
@@ -194,6 +198,9 @@ private:
     float cosLimit_ = 0.0f;
     CollisionFlags flags_ = CollisionFlags::None;
     std::vector<Contact> contacts_;
+    float lastStepRaise_ = 0.0f;  // how far the last up pass's step part rose
+    float headLine_ = Mathf::Infinity;  // the top of the body where the move started
+    bool blockedAbove_ = false;  // the side pass was stopped by something above headLine_
 };
 
 CollisionFlags ControllerMover::Run(const Vector3& motion) {
@@ -229,6 +236,7 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     float stepUp = (side && vertical <= 0) ? std::max(cc_.stepOffset_, 0.0f) : 0.0f;
     bool ground = false;
     Vector3 groundNormal, groundPoint;
+    headLine_ = At(from).top.y + inflated_;
     Passes(vertical, horizontal, stepUp, ground, groundNormal, groundPoint);
     float lowest = At(from).bottom.y - inflated_;
     if (stepUp > 0 && pos_.y > from.y + 1e-4f &&
@@ -239,6 +247,22 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
         flags_ = CollisionFlags::None;
         contacts_.clear();
         Passes(vertical, horizontal, 0.0f, ground, groundNormal, groundPoint);
+    } else if (stepUp > 0 && blockedAbove_ && Planar(pos_ - from) + 1e-4f < horizontal.magnitude()) {
+        // The raised body was stopped by something overhead that the body as it stands would
+        // pass under (a beam just above a crouching body): walk it again raised half as far,
+        // clear of both the beam and the ground, and keep whichever got farther.
+        Vector3 steppedPos = pos_;
+        CollisionFlags steppedFlags = flags_;
+        std::vector<Contact> steppedContacts = std::move(contacts_);
+        pos_ = from;
+        flags_ = CollisionFlags::None;
+        contacts_.clear();
+        Passes(vertical, horizontal, lastStepRaise_ * 0.5f, ground, groundNormal, groundPoint);
+        if (Planar(pos_ - from) <= Planar(steppedPos - from) + 1e-5f) {
+            pos_ = steppedPos;
+            flags_ = steppedFlags;
+            contacts_ = std::move(steppedContacts);
+        }
     }
 
     Deliver();
