@@ -49,7 +49,7 @@ protected:
         label->set_color(kTextColour);
         label->set_text("Русский");
         swatch = Place("Swatch", canvas, 260, 10, 50, 30)->gameObject()->AddComponent<Image>();
-        swatch->set_color(Color(0.1f, 0.3f, 1.0f, 1));
+        swatch->set_color(kSwatchColour);
     }
     void TearDown() override { std::filesystem::remove(shot); }
 
@@ -109,6 +109,7 @@ protected:
     }
 
     const Color kTextColour{1.0f, 0.85f, 0.1f, 1.0f};
+    const Color kSwatchColour{0.1f, 0.3f, 1.0f, 1.0f};
     Runtime rt;
     UiWorld* ui = nullptr;
     Text* label = nullptr;
@@ -139,7 +140,8 @@ TEST_F(UiScreenshot, CyrillicLabelAndAQuadAppearWhereTheCanvasPutsThem) {
     EXPECT_EQ(&m, metricsAfterSetup);
     EXPECT_GT(m.Advance(U'Ш', 40, {}), 1.4f * m.Advance(U'г', 40, {}));
 
-    // The text's run as the draw list has it: its box from the top-left corner, y up.
+    // The text's run as the last frame's draw list has it (the objects went when the back end
+    // quit the game): its box from the top-left corner, y up.
     auto cmds = ui->drawList().From(label);
     ASSERT_EQ(cmds.size(), 1u);
     const UiDrawCommand& run = *cmds[0];
@@ -158,7 +160,7 @@ TEST_F(UiScreenshot, CyrillicLabelAndAQuadAppearWhereTheCanvasPutsThem) {
     EXPECT_EQ(Count(frame, x1 + 2, 0, kW, kH, kTextColour, 0.12f), 0) << "nor right of it";
 
     // The quad lands with the UI's origin at the bottom-left.
-    EXPECT_TRUE(Near(frame.GetPixel(285, 25), swatch->color(), 0.05f));
-    EXPECT_FALSE(Near(frame.GetPixel(285, kH - 25), swatch->color(), 0.05f));
-    EXPECT_FALSE(Near(frame.GetPixel(255, 25), swatch->color(), 0.05f));
+    EXPECT_TRUE(Near(frame.GetPixel(285, 25), kSwatchColour, 0.05f));
+    EXPECT_FALSE(Near(frame.GetPixel(285, kH - 25), kSwatchColour, 0.05f));
+    EXPECT_FALSE(Near(frame.GetPixel(255, 25), kSwatchColour, 0.05f));
 }
