@@ -225,3 +225,34 @@ TEST_F(InputHubTest, TheKeyboardAdapterFeedsTheHubUnderItsSwitches) {
 
 }  // namespace
 }  // namespace PlayerTest
+
+#include "GameCore/CommonSystem/SceneChanger.h"
+#include "PluginsRoot/Initializer.h"
+#include "engine/core/SceneManager.h"
+
+namespace PlayerTest {
+namespace {
+
+TEST_F(PlayerSettingsTest, TheMenuStartKeyLoadsTheMatchThroughTheLoadingScene) {
+    h.SetBuildList({{"Loading", "scenes/Loading.json"}, {"MainMenu", "scenes/MainMenu.json"}, {"Game", "scenes/Game.json"}});
+    h.LoadSceneJson(R"({ "name": "MainMenu", "objects": [
+        { "id": "key", "name": "StartKey", "components": [ { "type": "GameCore.MenuStartKey" } ] } ] })",
+                    "MainMenu");
+    h.Step(2);
+    EXPECT_FALSE(GameCore::SceneChanger::IsLoading());
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(GameCore::SceneChanger::IsLoading());
+    // The first scene change of a run waits for the online kit's start-up.
+    h.Step(2);
+    PluginsRoot::Initializer::OnComplete.Invoke();
+    std::string active;
+    for (int i = 0; i < 600 && active != "Game"; ++i) {
+        h.Step();
+        active = Engine::SceneManager::GetActiveScene()->name();
+    }
+    EXPECT_EQ(active, "Game");
+    ASSERT_NE(Engine::GameObject::Find("Player"), nullptr);
+}
+
+}  // namespace
+}  // namespace PlayerTest
