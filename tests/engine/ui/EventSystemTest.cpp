@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CallbackPointerSource.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -52,6 +53,60 @@ protected:
 };
 
 }  // namespace
+
+// ---- Pointer sources ----
+
+TEST(UiPointerSource, ScriptedPointersReportEachChangeOnce) {
+    ScriptedPointerSource s;
+    EXPECT_TRUE(s.Sample().empty()) << "no mouse until it moves";
+    s.Press(2, {10, 10});
+    s.Press(2, {50, 50});  // already down: ignored
+    s.Move(9, {1, 1});     // not down: ignored
+    s.Release(9);
+    auto a = s.Sample();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].pointerId, 2);
+    EXPECT_EQ(a[0].position, Vector2(10, 10));
+    EXPECT_TRUE(a[0].pressedThisFrame && a[0].held && !a[0].releasedThisFrame);
+    s.Move(2, {20, 20});
+    auto b = s.Sample();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_FALSE(b[0].pressedThisFrame);
+    EXPECT_EQ(b[0].position, Vector2(20, 20));
+    s.Release(2);
+    auto c = s.Sample();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].releasedThisFrame && !c[0].held);
+    EXPECT_FALSE(s.IsDown(2));
+    // Gone after its release; the mouse shows once there is one and no finger is down.
+    s.MouseMove({5, 5});
+    auto d = s.Sample();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(d[0].IsMouse());
+    s.Press(1, {0, 0});
+    EXPECT_FALSE(s.Sample()[0].IsMouse());
+    // A tap within one frame is a press and a release with nothing held.
+    s.Release(1);
+    s.Sample();
+    s.MouseDown();
+    s.MouseUp();
+    auto e = s.Sample();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_TRUE(e[0].pressedThisFrame && e[0].releasedThisFrame && !e[0].held);
+    s.RemoveMouse();
+    EXPECT_TRUE(s.Sample().empty());
+}
+
+TEST_F(UiEvents, WithoutAPointerSourceNothingHappens) {
+    Image* a = MakeImage("A", canvas, 0, 0, 200, 200);
+    Log(a);
+    EXPECT_EQ(ui->SetPointerSource<ScriptedPointerSource>(nullptr), nullptr);
+    Frame();
+    EXPECT_TRUE(ui->pointerSource().Sample().empty());
+    ui->SetPointerSource(std::make_unique<CallbackPointerSource>(nullptr));
+    Frame();
+    EXPECT_TRUE(log.empty());
+}
 
 // ---- Raycasts ----
 
