@@ -1,5 +1,7 @@
 #include "GameCore/CommonSystem/GameReference.h"
 
+#include "Amble/Player.h"
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Settings/GameSettings.h"
 #include "GameCore/Shop/PurchaseController.h"
 #include "engine/app/Application.h"
@@ -24,6 +26,11 @@ GameReference* GameReference::Inst() {
     if (Engine::GameObject* go = Engine::GameObject::Find("GameReference"))
         _inst.Reset(go->GetComponent<GameReference>());
     return _inst.get();
+}
+
+Amble::Player* GameReference::Player() const {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->Player.get() : nullptr;
 }
 
 void GameReference::Awake() {

@@ -8,12 +8,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace Amble {
+class Player;
+}
+
 namespace GameCore {
 
 class GameReference : public Engine::Behaviour {
 public:
     // The cached instance; when none lives, the component of the object named "GameReference".
     static GameReference* Inst();
+    // The match's first-person player (GameManager::Instance()->Player); none outside a match.
+    Amble::Player* Player() const;
 
     void Awake() override;
     void Fields(Engine::FieldVisitor& f) override;

@@ -15,19 +15,33 @@ void DialogReplic::Fields(Engine::FieldVisitor& f) {
     f("DialogText", DialogText);
     f("backgroundBlack", backgroundBlack);
     f("canvas", canvas);
+    f("ReplicTween", ReplicTween);
 }
 
 void DialogReplic::Open() {
     if (isOpen_) return;
+    Lumo::LumoTweener* tween = ReplicTween.get();
+    if (tween) tween->OnFinish().RemoveAllListeners();
     isOpen_ = true;
+    if (tween) tween->Play(false, tween->Progress());
 }
 
 void DialogReplic::Close() {
     if (!isOpen_) return;
+    if (Lumo::LumoTweener* tween = ReplicTween.get()) {
+        tween->OnFinish().RemoveAllListeners();
+        tween->PlayReverse(false, tween->Progress());
+    }
     isOpen_ = false;
 }
 
-void DialogReplic::ForceClose() { isOpen_ = false; }
+void DialogReplic::ForceClose() {
+    if (Lumo::LumoTweener* tween = ReplicTween.get()) {
+        tween->SetProgress(0);
+        tween->Stop();
+    }
+    isOpen_ = false;
+}
 
 Engine::Routine DialogReplic::WaitUpdateImage(Engine::Image* image) {
     Engine::Ref<Engine::Image> held(image);

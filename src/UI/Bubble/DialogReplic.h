@@ -2,7 +2,7 @@
 // The tweened speech bubble that the dialog bubbles and the toast are built on. Open and Close
 // are ignored when already in that state; each clears the tween's finish listeners and plays it
 // forward or backward from where it stands.
-// What exists now: the declaration with its open flag; the tween comes with the overlays.
+#include "LumoTweens/LumoTweener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -28,6 +28,7 @@ public:
     Engine::Ref<Engine::Text> DialogText;
     Engine::Ref<Engine::Image> backgroundBlack;
     Engine::Ref<Engine::Canvas> canvas;
+    Engine::Ref<Lumo::LumoTweener> ReplicTween;
 
 protected:
     bool isOpen_ = false;
