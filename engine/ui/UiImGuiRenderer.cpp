@@ -33,7 +33,9 @@ public:
         : regular_(Copy(fonts.regular)), bold_(Copy(fonts.bold)), italic_(Copy(fonts.italic)) {}
     float Advance(char32_t cp, float size, FontStyle style) const override {
         if (cp == U'\n') return 0.0f;
-        const Face& f = style.bold && bold_.fontSize > 0 ? bold_ : style.italic && italic_.fontSize > 0 ? italic_ : regular_;
+        const Face& f = style.bold && bold_.fontSize > 0       ? bold_
+                        : style.italic && italic_.fontSize > 0 ? italic_
+                                                               : regular_;
         if (f.fontSize <= 0) return size * FixedAdvanceFontMetrics::kAdvance;
         float advance = cp < f.advances.size() ? f.advances[cp] : f.fallback;
         return advance * size / f.fontSize;

@@ -206,7 +206,8 @@ TEST_F(UiControls, ToggleGroupKeepsOneOn) {
         auto* t = img->gameObject()->AddComponent<Toggle>();
         t->set_isOn(i == 0);
         t->set_group(group);
-        t->onValueChanged().AddListener([&calls, i](bool v) { calls.push_back(std::to_string(i) + (v ? "on" : "off")); });
+        t->onValueChanged().AddListener(
+            [&calls, i](bool v) { calls.push_back(std::to_string(i) + (v ? "on" : "off")); });
         toggles.push_back(t);
     }
     Frame();  // the group's Start checks its state
@@ -435,7 +436,8 @@ protected:
         RectTransform* item = Layout("Item", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50});
         item->gameObject()->AddComponent<Image>();
         item->gameObject()->AddComponent<Toggle>();
-        itemLabel = Layout("Label", item, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Text>();
+        itemLabel =
+            Layout("Label", item, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Text>();
         itemLabel->set_raycastTarget(false);
         templ->gameObject()->SetActive(false);
 

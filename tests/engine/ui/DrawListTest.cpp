@@ -157,9 +157,9 @@ TEST_F(UiDraw, GroupFlagsCombineUpTheHierarchy) {
         bool interaction, raycasts;
     };
     const Case cases[] = {
-        {true, true, true, true, false, true, true},    {false, true, true, true, false, false, true},
-        {true, false, true, true, false, true, false},  {true, true, false, false, false, false, false},
-        {false, false, true, true, true, true, true},   {false, false, false, true, true, false, true},
+        {true, true, true, true, false, true, true},   {false, true, true, true, false, false, true},
+        {true, false, true, true, false, true, false}, {true, true, false, false, false, false, false},
+        {false, false, true, true, true, true, true},  {false, false, false, true, true, false, true},
     };
     Canvas* canvas = MakeCanvas();
     RectTransform* outer = Box("Outer", canvas, 0, 0, 100, 100);

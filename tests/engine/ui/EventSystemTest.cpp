@@ -292,10 +292,8 @@ struct DragCase {
 void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 const DragCase kDragCases[] = {
-    {"BelowTheDefaultThreshold", 10, 9.5f, false},
-    {"AtTheDefaultThreshold", 10, 10.0f, true},
-    {"PastTheDefaultThreshold", 10, 30.0f, true},
-    {"ZeroThresholdDragsOnAnyMove", 0, 1.0f, true},
+    {"BelowTheDefaultThreshold", 10, 9.5f, false}, {"AtTheDefaultThreshold", 10, 10.0f, true},
+    {"PastTheDefaultThreshold", 10, 30.0f, true},  {"ZeroThresholdDragsOnAnyMove", 0, 1.0f, true},
     {"LargerThreshold", 25, 20.0f, false},
 };
 class UiDragThreshold : public UiEvents, public ::testing::WithParamInterface<DragCase> {};

@@ -13,9 +13,10 @@ namespace {
 class UiLocalized : public UiFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(terms.LoadTableFromString("Key,English,Русский,Arabic\n"
-                                              "play,Play,Играть,\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8\n"
-                                              "quit,Quit,,\n"))
+        ASSERT_TRUE(
+            terms.LoadTableFromString("Key,English,Русский,Arabic\n"
+                                      "play,Play,Играть,\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8\n"
+                                      "quit,Quit,,\n"))
             << terms.LastError();
         LocalizationManager::SetCurrent(&terms);
         canvas = MakeCanvas();

@@ -41,9 +41,9 @@ RichTextRun S(std::string sheet, int index, std::string name = "", std::optional
 std::string Describe(const std::vector<RichTextRun>& runs) {
     std::string out;
     for (auto& r : runs) {
-        out += r.kind == RichTextRun::Kind::Sprite ? "[sprite " + r.spriteSheet + "/" + r.spriteName + "#" +
-                                                         std::to_string(r.spriteIndex) + "]"
-                                                   : "[" + r.text + "]";
+        out += r.kind == RichTextRun::Kind::Sprite
+                   ? "[sprite " + r.spriteSheet + "/" + r.spriteName + "#" + std::to_string(r.spriteIndex) + "]"
+                   : "[" + r.text + "]";
         out += " size=" + std::to_string(r.size) + (r.bold ? " b" : "") + (r.italic ? " i" : "") +
                (r.strikethrough ? " s" : "") + (r.color ? " col" : "") + "\n";
     }
@@ -56,7 +56,6 @@ struct ParseCase {
     std::vector<RichTextRun> runs;
 };
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
-
 
 const Color kRed(1, 0, 0, 1);
 const Color kHalfGreen(0, 1, 0, 128 / 255.0f);
@@ -72,7 +71,8 @@ const ParseCase kParseCases[] = {
     {"ShortHexColour", "<color=#F00>red</color>", {T("red", 10, kRed)}},
     {"NamedColour", "<color=red>red</color>", {T("red", 10, kRed)}},
     {"QuotedColourWithAlpha", "<color=\"#00FF0080\">g</color>", {T("g", 10, kHalfGreen)}},
-    {"ColoursNest", "<color=red>a<color=#00FF0080>b</color>c</color>",
+    {"ColoursNest",
+     "<color=red>a<color=#00FF0080>b</color>c</color>",
      {T("a", 10, kRed), T("b", 10, kHalfGreen), T("c", 10, kRed)}},
     {"PixelSize", "<size=20>a</size>b", {T("a", 20), T("b")}},
     {"PercentSize", "<size=150%>a", {T("a", 15)}},
@@ -88,8 +88,7 @@ const ParseCase kParseCases[] = {
     {"StyleTagWithValueIsText", "<b=1>x", {T("<b=1>x")}},
     {"EmptyTagsMerge", "x<b></b>y", {T("xy")}},
     {"LineBreaksStayInTheRun", "a\nb", {T("a\nb")}},
-    {"SpriteSheetAndIndex", "<sprite=\"COINS\" index=1 color=#FF0000>",
-     {S("COINS", 1, "", kRed)}},
+    {"SpriteSheetAndIndex", "<sprite=\"COINS\" index=1 color=#FF0000>", {S("COINS", 1, "", kRed)}},
     {"SpriteByName", "a<sprite name=\"HEARTS\">b", {T("a"), S("", 0, "HEARTS"), T("b")}},
     {"SpriteByIndexOnly", "<sprite=2>", {S("", 2)}},
     {"SpriteIndexAttribute", "<sprite index=3>", {S("", 3)}},
@@ -155,7 +154,6 @@ struct WrapCase {
 };
 void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
-
 const WrapCase kWrapCases[] = {
     {"FitsOnOneLine", "aaa bbb", 100, true, {"aaa bbb"}},
     {"WrapsAtTheBlank", "aaa bbb", 20, true, {"aaa", "bbb"}},
@@ -217,10 +215,10 @@ struct AlignCase {
 void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 const AlignCase kAlignCases[] = {
-    {"TopLeft", TextAlignment::TopLeft, 0, 0},         {"Top", TextAlignment::Top, 45, 0},
-    {"TopRight", TextAlignment::TopRight, 90, 0},      {"Left", TextAlignment::Left, 0, 44},
-    {"Center", TextAlignment::Center, 45, 44},         {"Right", TextAlignment::Right, 90, 44},
-    {"BottomLeft", TextAlignment::BottomLeft, 0, 88},  {"Bottom", TextAlignment::Bottom, 45, 88},
+    {"TopLeft", TextAlignment::TopLeft, 0, 0},           {"Top", TextAlignment::Top, 45, 0},
+    {"TopRight", TextAlignment::TopRight, 90, 0},        {"Left", TextAlignment::Left, 0, 44},
+    {"Center", TextAlignment::Center, 45, 44},           {"Right", TextAlignment::Right, 90, 44},
+    {"BottomLeft", TextAlignment::BottomLeft, 0, 88},    {"Bottom", TextAlignment::Bottom, 45, 88},
     {"BottomRight", TextAlignment::BottomRight, 90, 88},
 };
 class UiAlign : public ::testing::TestWithParam<AlignCase> {};

@@ -218,8 +218,8 @@ struct BarCase {
 void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 const BarCase kBarCases[] = {
-    {"Plain", 0, 0.3f, 0.3f},        {"AboveOne", 0, 1.5f, 1.0f}, {"BelowZero", 0, -1, 0},
-    {"FiveStepsDown", 5, 0.3f, 0.25f}, {"FiveStepsUp", 5, 0.4f, 0.5f}, {"TwoSteps", 2, 0.6f, 1.0f},
+    {"Plain", 0, 0.3f, 0.3f},           {"AboveOne", 0, 1.5f, 1.0f},    {"BelowZero", 0, -1, 0},
+    {"FiveStepsDown", 5, 0.3f, 0.25f},  {"FiveStepsUp", 5, 0.4f, 0.5f}, {"TwoSteps", 2, 0.6f, 1.0f},
     {"OneStepIsNoSnap", 1, 0.6f, 0.6f},
 };
 class UiBarValue : public UiFixture, public ::testing::WithParamInterface<BarCase> {};
