@@ -200,13 +200,7 @@ void EventSystem::ProcessPress(PointerEventData& ev, bool pressed, bool released
         if (ev.pointerPress && ev.pointerPress.get() == clickHandler && ev.eligibleForClick)
             ExecuteEvents::Execute<IPointerClickHandler>(ev.pointerPress.get(),
                                                          [&](IPointerClickHandler& h) { h.OnPointerClick(ev); });
-        ev.eligibleForClick = false;
-        SetPress(ev, nullptr);
-        ev.rawPointerPress = nullptr;
-        if (ev.pointerDrag && ev.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(ev.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(ev); });
-        ev.dragging = false;
-        ev.pointerDrag = nullptr;
+        EndPressAndDrag(ev);
         if (touch) {
             HandleEnterExit(ev, nullptr);
         } else if (over != ev.pointerEnter.get()) {
@@ -239,8 +233,8 @@ void EventSystem::ProcessDrag(PointerEventData& ev) {
     ExecuteEvents::Execute<IDragHandler>(ev.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(ev); });
 }
 
-void EventSystem::Cancel(PointerEventData& ev) {
-    ExecuteEvents::Execute<IPointerUpHandler>(ev.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(ev); });
+// After the up: the press is over and a running drag ends.
+void EventSystem::EndPressAndDrag(PointerEventData& ev) {
     ev.eligibleForClick = false;
     SetPress(ev, nullptr);
     ev.rawPointerPress = nullptr;
@@ -248,6 +242,11 @@ void EventSystem::Cancel(PointerEventData& ev) {
         ExecuteEvents::Execute<IEndDragHandler>(ev.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(ev); });
     ev.dragging = false;
     ev.pointerDrag = nullptr;
+}
+
+void EventSystem::Cancel(PointerEventData& ev) {
+    ExecuteEvents::Execute<IPointerUpHandler>(ev.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(ev); });
+    EndPressAndDrag(ev);
     HandleEnterExit(ev, nullptr);
 }
 

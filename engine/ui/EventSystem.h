@@ -49,6 +49,7 @@ private:
     void ProcessPress(PointerEventData& ev, bool pressed, bool released, bool touch);
     void ProcessMove(PointerEventData& ev);
     void ProcessDrag(PointerEventData& ev);
+    void EndPressAndDrag(PointerEventData& ev);
     void Cancel(PointerEventData& ev);
     void HandleEnterExit(PointerEventData& ev, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* over);
