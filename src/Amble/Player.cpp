@@ -30,8 +30,8 @@ ENGINE_REGISTER(Player, "Amble.Player")
     .Op("set_InWater", &Player::set_InWater);
 
 const std::array<Engine::Vector3, 6> Player::continuousCollisionSweepVectors = {
-    Engine::Vector3(1, 0, 0), Engine::Vector3(-1, 0, 0), Engine::Vector3(0, 1, 0),
-    Engine::Vector3(0, -1, 0), Engine::Vector3(0, 0, 1), Engine::Vector3(0, 0, -1)};
+    Engine::Vector3(1, 0, 0),  Engine::Vector3(-1, 0, 0), Engine::Vector3(0, 1, 0),
+    Engine::Vector3(0, -1, 0), Engine::Vector3(0, 0, 1),  Engine::Vector3(0, 0, -1)};
 
 // ------------------------------------------------------------------ settings records
 
@@ -72,7 +72,8 @@ void Player::ControlSettings::Fields(Engine::FieldVisitor& f) {
 
 void Player::CollisionSettings::set_EnableOverlapRecovery(bool value) {
     enableOverlapRecovery_ = value;
-    if (Engine::CharacterController* cc = owner() ? owner()->Controller() : nullptr) cc->set_enableOverlapRecovery(value);
+    if (Engine::CharacterController* cc = owner() ? owner()->Controller() : nullptr)
+        cc->set_enableOverlapRecovery(value);
 }
 
 void Player::CollisionSettings::set_ContinuousCollisionDetectionStrength(float value) {
@@ -318,7 +319,8 @@ void Player::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
         if (std::fabs(Engine::Vector3::Dot(Engine::Vector3::up, normal)) < 0.01f) {
             // A wall pushes only when it moves out of itself towards the player.
             Engine::Vector3 horizontal(v.x, 0, v.z);
-            v = Engine::Vector3::Dot(horizontal.normalized(), normal.normalized()) > 0 ? horizontal : Engine::Vector3::zero;
+            v = Engine::Vector3::Dot(horizontal.normalized(), normal.normalized()) > 0 ? horizontal
+                                                                                       : Engine::Vector3::zero;
         }
         KinematicMovement += v;
         KinematicAngles += body->angularVelocity();
@@ -349,9 +351,12 @@ Engine::Vector3 Player::PlanarVelocity() const {
 
 float Player::TargetSpeed() const {
     float factor = 1.0f;
-    if (IsSwimming()) factor = movementSettings.Swim().speedMultiplier;
-    else if (IsCrouching()) factor = movementSettings.Crouch().speedMultiplier;
-    else if (IsSprinting()) factor = movementSettings.Sprint().speedMultiplier;
+    if (IsSwimming())
+        factor = movementSettings.Swim().speedMultiplier;
+    else if (IsCrouching())
+        factor = movementSettings.Crouch().speedMultiplier;
+    else if (IsSprinting())
+        factor = movementSettings.Sprint().speedMultiplier;
     return movementSettings.Speed() * factor;
 }
 

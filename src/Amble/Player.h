@@ -321,9 +321,9 @@ public:
     Engine::Vector2 LookAngles{0, 0};        // current view (yaw, pitch), degrees
     Engine::Vector2 LookAnglesDelta{0, 0};   // change of LookAngles in the last frame
     Engine::Vector2 TargetLookAngles{0, 0};  // the view the smoothing moves towards
-    Engine::Vector3 DesiredMovement;                 // local, units per second
+    Engine::Vector3 DesiredMovement;         // local, units per second
     Engine::Vector3 DesiredWorldMovement;
-    Engine::Vector3 NormalizedDesiredMovement;       // smoothed stick input, local
+    Engine::Vector3 NormalizedDesiredMovement;  // smoothed stick input, local
     Engine::Vector3 NormalizedDesiredWorldMovement;
     Engine::Vector3 FinalMovement;  // world velocity of this frame's move
     Engine::Vector3 TotalVelocity;  // controller velocity plus carrying
@@ -345,7 +345,7 @@ public:
     float FootstepTimer = 0.0f;                // what is left of the current step
     Engine::Vector3 KinematicMovement;         // velocity of moving bodies the last move touched
     Engine::Vector3 OldKinematicMovement;
-    Engine::Vector3 KinematicAngles;           // their angular velocity, radians per second
+    Engine::Vector3 KinematicAngles;                                // their angular velocity, radians per second
     std::vector<Engine::Ref<Engine::Collider>> CollidingColliders;  // touched since the last final move, once each
     std::vector<Engine::ControllerColliderHit> ColliderHits;
 
@@ -433,7 +433,8 @@ public:
     virtual void AfterUpdate();
 
     // The airborne steering towards the view direction.
-    Engine::Vector3 AirAccelerate(const Engine::Vector3& wishDir, const Engine::Vector3& velocity, float accelerate) const;
+    Engine::Vector3 AirAccelerate(const Engine::Vector3& wishDir, const Engine::Vector3& velocity,
+                                  float accelerate) const;
 
     void Fields(Engine::FieldVisitor& f) override;
     void Start() override;

@@ -39,8 +39,8 @@ void Player::DoMouse() {
         Vector2 input = InputManager::MouseInput();
         float sensitivity = controlSettings.mouseSensitivity;
         TargetLookAngles.x += input.x * controlSettings.mouseSensitivityXMultiplier * sensitivity;
-        TargetLookAngles.y =
-            Mathf::Clamp(TargetLookAngles.y + input.y * controlSettings.mouseSensitivityYMultiplier * sensitivity, -90.0f, 90.0f);
+        TargetLookAngles.y = Mathf::Clamp(
+            TargetLookAngles.y + input.y * controlSettings.mouseSensitivityYMultiplier * sensitivity, -90.0f, 90.0f);
         Vector2 m = Towards(LookAngles, TargetLookAngles, Engine::Time::deltaTime());
         Vector2 next = Towards(TargetLookAngles, m, controlSettings.MouseSmoothing());
         LookAnglesDelta = next - LookAngles;
@@ -74,7 +74,9 @@ void Player::UpdateHeight() {
         if (cc->center() != center) cc->set_center(center);
     }
     if (Engine::Camera* camera = mainSettings.camera.get()) {
-        float offset = cameraExtraSettings.enableCameraPitchOffset ? cameraExtraSettings.pitchOffsetCurve.Evaluate(LookAngles.y) : 0.0f;
+        float offset = cameraExtraSettings.enableCameraPitchOffset
+                           ? cameraExtraSettings.pitchOffsetCurve.Evaluate(LookAngles.y)
+                           : 0.0f;
         camera->transform()->set_localPosition(Vector3(0, CurrentCameraHeight, offset));
     }
 }
@@ -84,7 +86,8 @@ void Player::SmoothHeights(float dt) {
     float c0 = CurrentCameraHeight;
     float rate = crouch.crouchingSpeed * dt;
     CurrentHeight = Towards(CurrentHeight, IsCrouching() ? crouch.crouchHeight : mainSettings.height, rate);
-    CurrentCameraHeight = Towards(CurrentCameraHeight, IsCrouching() ? crouch.crouchCameraHeight : mainSettings.cameraHeight, rate);
+    CurrentCameraHeight =
+        Towards(CurrentCameraHeight, IsCrouching() ? crouch.crouchCameraHeight : mainSettings.cameraHeight, rate);
 
     if (!crouch.allowCrouchJump || IsGrounded()) return;
     float d = c0 - CurrentCameraHeight;
@@ -107,8 +110,8 @@ bool Player::Overhead() const {
     if (room <= 0) return false;
     float r = Radius();
     Engine::RaycastHit hit;
-    return Engine::Physics::SphereCast(transform()->position() + Vector3::up * (CurrentHeight - r), r, Vector3::up, hit, room,
-                                       collisionLayerMask, Engine::QueryTriggerInteraction::Ignore);
+    return Engine::Physics::SphereCast(transform()->position() + Vector3::up * (CurrentHeight - r), r, Vector3::up, hit,
+                                       room, collisionLayerMask, Engine::QueryTriggerInteraction::Ignore);
 }
 
 bool Player::CanCrouch() const { return !Overhead(); }
@@ -119,8 +122,10 @@ bool Player::IsCrouching() const {
     if (Overhead()) return true;
     if (!movementSettings.allowMovement) return false;
     switch (crouch.crouchToggle) {
-        case CrouchToggleOption::CrouchHoldOnly: return GetButton(controlSettings.crouchButton);
-        case CrouchToggleOption::CrouchToggleOnly: return crouchToggle;
+        case CrouchToggleOption::CrouchHoldOnly:
+            return GetButton(controlSettings.crouchButton);
+        case CrouchToggleOption::CrouchToggleOnly:
+            return crouchToggle;
         case CrouchToggleOption::Both:
             if (controlSettings.crouchButton == controlSettings.crouchToggleButton) return crouchToggle;
             return crouchToggle || GetButton(controlSettings.crouchButton);

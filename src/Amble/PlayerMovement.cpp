@@ -100,9 +100,10 @@ void Player::GroundedMovement(float dt) {
     Engine::Transform* body = transform();
     Jumped = false;
     Vector3 input = movementSettings.allowMovement ? InputManager::MovementInput() : Vector3::zero;
-    float rate = (GetCurrentAxis(controlSettings.horizontalAxis) != 0.0f || GetCurrentAxis(controlSettings.verticalAxis) != 0.0f)
-                     ? movementSettings.Acceleration()
-                     : movementSettings.Deceleration();
+    float rate =
+        (GetCurrentAxis(controlSettings.horizontalAxis) != 0.0f || GetCurrentAxis(controlSettings.verticalAxis) != 0.0f)
+            ? movementSettings.Acceleration()
+            : movementSettings.Deceleration();
     if (input.magnitude() > 1.0f) input = Normalized(input);
     NormalizedDesiredMovement = Towards(NormalizedDesiredMovement, input, rate * dt);
     NormalizedDesiredWorldMovement = body->TransformDirection(NormalizedDesiredMovement);
@@ -129,7 +130,8 @@ void Player::GroundedMovement(float dt) {
         float steepness = limit == 0.0f ? 0.0f : Mathf::Clamp01(angle / limit);
         slopeTarget = movementSettings.slopeSpeedMultiplierCurve.Evaluate(steepness);
     }
-    CurrentSlopeSpeedMultiplier = Towards(CurrentSlopeSpeedMultiplier, slopeTarget, movementSettings.Acceleration() * dt);
+    CurrentSlopeSpeedMultiplier =
+        Towards(CurrentSlopeSpeedMultiplier, slopeTarget, movementSettings.Acceleration() * dt);
 
     DesiredMovement *= CurrentSpeedMultiplier * CurrentSlopeSpeedMultiplier;
     DesiredWorldMovement = body->TransformDirection(DesiredMovement);
@@ -146,7 +148,8 @@ void Player::AirborneMovement(float dt) {
     Engine::Transform* body = transform();
     float divisor = movementSettings.Speed() * CurrentSpeedMultiplier;
     // A game speed or a speed setting of 0 would divide by zero and poison the position.
-    NormalizedDesiredMovement = divisor > 1e-5f ? body->InverseTransformDirection(PlanarVelocity()) / divisor : Vector3::zero;
+    NormalizedDesiredMovement =
+        divisor > 1e-5f ? body->InverseTransformDirection(PlanarVelocity()) / divisor : Vector3::zero;
 
     bool justAired = JustAired();
     FinalMovement = Velocity();
@@ -158,16 +161,20 @@ void Player::AirborneMovement(float dt) {
 
     if (movementSettings.allowMovement && movementSettings.airControl) {
         if (movementSettings.smartStrafing) {
-            Vector3 wish = body->TransformDirection(Vector3(GetCurrentAxis("Horizontal"), 0, GetCurrentAxis("Vertical")));
+            Vector3 wish =
+                body->TransformDirection(Vector3(GetCurrentAxis("Horizontal"), 0, GetCurrentAxis("Vertical")));
             if (wish.magnitude() > 1.0f) wish = Normalized(wish);
             FinalMovement += AirAccelerate(wish, PlanarVelocity(), movementSettings.AirAccelerate()) * dt;
         }
         if (movementSettings.verticalStrafing)
-            FinalMovement += body->TransformDirection(Vector3(0, 0, GetCurrentAxis("Vertical"))) * movementSettings.strafingSpeed * dt;
+            FinalMovement += body->TransformDirection(Vector3(0, 0, GetCurrentAxis("Vertical"))) *
+                             movementSettings.strafingSpeed * dt;
         if (movementSettings.horizontalStrafing)
-            FinalMovement += body->TransformDirection(Vector3(GetCurrentAxis("Horizontal"), 0, 0)) * movementSettings.strafingSpeed * dt;
+            FinalMovement += body->TransformDirection(Vector3(GetCurrentAxis("Horizontal"), 0, 0)) *
+                             movementSettings.strafingSpeed * dt;
     }
-    if (ForceBuffer != Vector3::zero || ImpulseBuffer != Vector3::zero) FinalMovement += ForceBuffer * dt + ImpulseBuffer;
+    if (ForceBuffer != Vector3::zero || ImpulseBuffer != Vector3::zero)
+        FinalMovement += ForceBuffer * dt + ImpulseBuffer;
     if (OldIsGrounded && OldKinematicMovement != Vector3::zero && OldIsStepOffsetting)
         FinalMovement += Vector3::up * StepOffset() * dt;
     FinalMovement += gravity * dt;
@@ -178,8 +185,10 @@ void Player::DoMovement() {
     Engine::Transform* body = transform();
     Engine::CharacterController* cc = Controller();
     IsStepOffsetting = false;
-    if (IsGrounded()) GroundedMovement(dt);
-    else AirborneMovement(dt);
+    if (IsGrounded())
+        GroundedMovement(dt);
+    else
+        AirborneMovement(dt);
 
     SmoothHeights(dt);
 

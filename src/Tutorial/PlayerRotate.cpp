@@ -21,8 +21,8 @@ void PlayerRotate::Set(Engine::Transform* target, Amble::Player* p, Engine::Came
     time = seconds;
     if (time == -1.0f) {
         if (cam && target)
-            GameCore::CommonSystem::CanApplyChecker::RegisterAngle(
-                cam->transform(), target, 3.0f, GameCore::Action<>(this, &PlayerRotate::Fix), false);
+            GameCore::CommonSystem::CanApplyChecker::RegisterAngle(cam->transform(), target, 3.0f,
+                                                                   GameCore::Action<>(this, &PlayerRotate::Fix), false);
         time = 1.0f;
     }
     if (p && target) {
@@ -67,7 +67,8 @@ void PlayerRotate::FixedUpdate() {
         float t = time > 0 ? Engine::Mathf::Clamp01(leftTime / time) : 1.0f;
         body->set_rotation(Engine::Quaternion::Slerp(body->rotation(), playerRotateQ, t));
         if (cam)
-            cam->transform()->set_localRotation(Engine::Quaternion::Slerp(cam->transform()->localRotation(), cameraRotateQ, t));
+            cam->transform()->set_localRotation(
+                Engine::Quaternion::Slerp(cam->transform()->localRotation(), cameraRotateQ, t));
     }
     p->ResetMouse();
 }

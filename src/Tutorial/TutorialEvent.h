@@ -22,8 +22,8 @@ public:
     static inline Event<> OnFinishAllScenario;
     static inline Event<std::string> OnPlayerStartDialog;  // dialog id
     static inline Event<> OnEndDialog;
-    static inline Event<std::string> OnShowHint;                 // text
-    static inline Event<std::string, std::string> OnShowHints;   // (text, header)
+    static inline Event<std::string> OnShowHint;                // text
+    static inline Event<std::string, std::string> OnShowHints;  // (text, header)
     static inline Event<> CloseHint;
     static inline Event<> CloseHintAndDialog;
     static inline Event<Engine::Transform*, float> OnPlayerSetTargetPointRotation;  // (target, seconds)

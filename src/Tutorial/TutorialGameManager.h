@@ -21,7 +21,9 @@ public:
 
     // The class-wide record the item, coin and heart generators read while the tutorial runs.
     static const GameCore::Data::ItemGeneratorConfig& ItemGeneratorConfig() { return itemGeneratorConfig_; }
-    static void set_ItemGeneratorConfig(const GameCore::Data::ItemGeneratorConfig& value) { itemGeneratorConfig_ = value; }
+    static void set_ItemGeneratorConfig(const GameCore::Data::ItemGeneratorConfig& value) {
+        itemGeneratorConfig_ = value;
+    }
 
     // The lesson's start: the player faces along his body's yaw with a level view, out of a
     // latched crouch.

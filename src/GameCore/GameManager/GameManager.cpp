@@ -19,7 +19,8 @@ void GameManager::Fields(Engine::FieldVisitor& f) {
 GameManager* GameManager::Instance() {
     if (instance_) return instance_.get();
     if (!Engine::Runtime::Current()) return nullptr;
-    if (Engine::GameObject* go = Engine::GameObject::Find("GameManager")) instance_.Reset(go->GetComponent<GameManager>());
+    if (Engine::GameObject* go = Engine::GameObject::Find("GameManager"))
+        instance_.Reset(go->GetComponent<GameManager>());
     // Found anew: whoever waits for the match controller may go on.
     if (instance_) GameLoadManager::MarkLoaded(GameLoadManager::GameElements::GameManager);
     return instance_.get();

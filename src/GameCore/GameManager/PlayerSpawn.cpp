@@ -19,7 +19,8 @@ void PlayerSpawn::Spawn() {
     if (!p)
         if (GameManager* gm = GameManager::Instance()) p = gm->Player.get();
     if (!p)
-        if (Engine::GameObject* tagged = Engine::GameObject::FindWithTag("Player")) p = tagged->GetComponent<Amble::Player>();
+        if (Engine::GameObject* tagged = Engine::GameObject::FindWithTag("Player"))
+            p = tagged->GetComponent<Amble::Player>();
     if (!p) return;
 
     Engine::Transform* spawn = transform();

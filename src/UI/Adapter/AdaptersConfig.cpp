@@ -50,10 +50,17 @@ void AdaptersConfig::MakeCurrent(Adapter* adapter) {
 void AdaptersConfig::SetAdapter(Adapters adapter) {
     Adapter* chosen = nullptr;
     switch (adapter) {
-        case Adapters::Computer: chosen = _computerAdapter.get(); break;
-        case Adapters::Android: chosen = _androidAdapter.get(); break;
-        case Adapters::HideAndSeek: chosen = _hideAndSeekAdapter.get(); break;
-        default: break;
+        case Adapters::Computer:
+            chosen = _computerAdapter.get();
+            break;
+        case Adapters::Android:
+            chosen = _androidAdapter.get();
+            break;
+        case Adapters::HideAndSeek:
+            chosen = _hideAndSeekAdapter.get();
+            break;
+        default:
+            break;
     }
     if (!chosen) chosen = _currentAdapter.get();
     if (chosen) MakeCurrent(chosen);

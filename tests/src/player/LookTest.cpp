@@ -17,7 +17,8 @@ protected:
         }
     }
     Player* LoadLook(const std::string& controls = "") {
-        return Load("", Vector3(0, 0.05f, 0), controls.empty() ? "" : R"({ "controlSettings": )" + controls + " }", false);
+        return Load("", Vector3(0, 0.05f, 0), controls.empty() ? "" : R"({ "controlSettings": )" + controls + " }",
+                    false);
     }
     Engine::Transform* CameraT() { return player->Main().camera->transform(); }
 };

@@ -46,11 +46,13 @@ protected:
     // input hub to the test.
     std::string SceneText(const std::string& extra = "", const Vector3& spawn = Vector3(0, 0.05f, 0),
                           const std::string& playerOverride = "", bool withAdapter = true) const {
-        std::string pos = "[" + std::to_string(spawn.x) + "," + std::to_string(spawn.y) + "," + std::to_string(spawn.z) + "]";
+        std::string pos =
+            "[" + std::to_string(spawn.x) + "," + std::to_string(spawn.y) + "," + std::to_string(spawn.z) + "]";
         std::string text = R"({ "name": "PlayerTest", "objects": [
             { "id": "floor", "name": "Floor", "static": true, "position": [0, -0.5, 0],
               "components": [ { "type": "Engine.BoxCollider", "size": [40, 1, 40] } ] },
-            { "id": "player", "template": "templates/Player.json", "position": )" + pos;
+            { "id": "player", "template": "templates/Player.json", "position": )" +
+                           pos;
         if (!playerOverride.empty()) text += R"(, "override": { "root": { "Amble.Player": )" + playerOverride + " } }";
         text += R"( },
             { "id": "gm", "name": "GameManager", "components": [ { "type": "GameCore.GameManager", "Player": "#player" } ] })";

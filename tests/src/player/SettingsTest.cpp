@@ -234,7 +234,8 @@ namespace PlayerTest {
 namespace {
 
 TEST_F(PlayerSettingsTest, TheMenuStartKeyLoadsTheMatchThroughTheLoadingScene) {
-    h.SetBuildList({{"Loading", "scenes/Loading.json"}, {"MainMenu", "scenes/MainMenu.json"}, {"Game", "scenes/Game.json"}});
+    h.SetBuildList(
+        {{"Loading", "scenes/Loading.json"}, {"MainMenu", "scenes/MainMenu.json"}, {"Game", "scenes/Game.json"}});
     h.LoadSceneJson(R"({ "name": "MainMenu", "objects": [
         { "id": "key", "name": "StartKey", "components": [ { "type": "GameCore.MenuStartKey" } ] } ] })",
                     "MainMenu");

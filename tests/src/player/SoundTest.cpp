@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<Engine::AudioClip> Tone(float seconds) {
     const int rate = 48000;
     std::vector<float> s(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / rate);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / rate);
     return Engine::AudioClip::Create("tone", 1, rate, std::move(s));
 }
 
@@ -29,7 +30,8 @@ protected:
         ao.output = Engine::AudioOptions::Output::Loopback;
         h.runtime().AddModule(std::make_unique<Engine::AudioWorld>(ao));
         h.runtime().AddModule(std::make_unique<Engine::AppSystem>());
-        recorder = GameCore::Action<GameCore::AudioSourceItem*>([this](GameCore::AudioSourceItem* item) { played.push_back(item->Id()); });
+        recorder = GameCore::Action<GameCore::AudioSourceItem*>(
+            [this](GameCore::AudioSourceItem* item) { played.push_back(item->Id()); });
         GameCore::AudioManager::OnPlay.Subscribe(recorder);
     }
     ~PlayerSoundTest() override { GameCore::AudioManager::OnPlay.UnSubscribe(recorder); }
@@ -37,7 +39,8 @@ protected:
     void LoadWithAudio(const std::string& playerOverride = "") {
         Load("", Vector3(0, 0.05f, 0), playerOverride);
         auto config = std::make_shared<GameCore::SoundsConfig>();
-        for (const char* id : {"playerCrouch", "playerCrouchOff", "playerImmersionInWater", "playerInWater", "playerSurfaced"}) {
+        for (const char* id :
+             {"playerCrouch", "playerCrouchOff", "playerImmersionInWater", "playerInWater", "playerSurfaced"}) {
             GameCore::AudioData d;
             d.id = id;
             d.clips = {Tone(2)};

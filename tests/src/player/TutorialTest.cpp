@@ -3,12 +3,12 @@
 
 #include "GameCore/Events/GameEventManager.h"
 #include "PlayerFixture.h"
-#include "engine/math/Mathf.h"
 #include "Tutorial/PlayerRotate.h"
 #include "Tutorial/ScenarioInGame3v3.h"
 #include "Tutorial/TutorialEvent.h"
 #include "Tutorial/TutorialGameManager.h"
 #include "Tutorial/TutorialOpenTable.h"
+#include "engine/math/Mathf.h"
 
 namespace PlayerTest {
 namespace {
