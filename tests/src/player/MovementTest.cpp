@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
 namespace PlayerTest {
@@ -154,6 +155,40 @@ TEST_F(MovementTest, EachColliderIsReportedOncePerMoveAndNotAgainByTheNextPasses
     EXPECT_EQ(floorHits, 20);
     EXPECT_EQ(player->CollidingColliders.size(), 1u);
 }
+
+}  // namespace
+}  // namespace PlayerTest
+
+namespace PlayerTest {
+namespace {
+
+struct SlopeFactorCase {
+    const char* name;
+    float degrees;  // the slope; the limit is 45
+    float factor;
+};
+
+class SlopeFactorTest : public PlayerFixture, public ::testing::WithParamInterface<SlopeFactorCase> {};
+
+// Walking up a slab rising towards +x (strafing right), the obstacle ray touching it ahead.
+TEST_P(SlopeFactorTest, TheSlopeFactorFollowsTheSteepnessAsAFractionOfTheLimit) {
+    const SlopeFactorCase c = GetParam();
+    std::string slab =
+        R"(, { "id": "ramp", "name": "Ramp", "static": true, "position": [3, 1, 0], "rotation": [0, 0, )" +
+        std::to_string(c.degrees) + R"(], "components": [ { "type": "Engine.BoxCollider", "size": [8, 0.2, 4] } ] })";
+    float surface = 1.0f + 0.1f / std::cos(c.degrees * Engine::Mathf::Deg2Rad);
+    Load(slab, Vector3(3.0f, surface + 0.2f, 0));
+    h.Step(10);
+    Hold(KeyCode::D);
+    h.Step(40);
+    EXPECT_NEAR(player->CurrentSlopeSpeedMultiplier, c.factor, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeFactorTest,
+                         ::testing::Values(SlopeFactorCase{"ThreeQuartersOfTheLimit", 33.75f, 0.5f},
+                                           SlopeFactorCase{"HalfTheLimit", 22.5f, 1.0f},
+                                           SlopeFactorCase{"AtTheLimit", 44.5f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace PlayerTest
