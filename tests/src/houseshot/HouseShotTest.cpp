@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "HouseFixture.h"
+#include "../house/HouseFixture.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/core/Asset.h"
