@@ -173,6 +173,7 @@ TEST_F(LaterChangeTest, TheApplicationRootCarriesItsServicesIntoTheMenu) {
     auto* audio = go->GetComponentInChildren<GameCore::AudioManager>(true);
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(root->audioManager.get(), audio);
+    EXPECT_TRUE(root->buffsConfig);
     EXPECT_NE(audio->GetComponentInChildren<GameCore::BackgroundMixer>(true), nullptr);
     EXPECT_NE(audio->GetComponentInChildren<GameCore::СhaseSoundController>(true), nullptr);
     EXPECT_EQ(GameCore::DifficultyController::Instance(), go->GetComponent<GameCore::DifficultyController>());
