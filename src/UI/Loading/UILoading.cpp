@@ -38,7 +38,8 @@ void UILoading::Start() {
         bool firstInstall = Engine::PlayerPrefs::GetInt("firstLaunch", 0) == 0;
         SceneChanger::LoadSceneAsync(SceneChanger::SceneList::MainMenu, true, firstInstall);
     }
-    Common::AdsManager::ShowAd(Common::AdType::OpenApp, "appStart", [](Common::AdsResult) {}, true, 0);
+    Common::AdsManager::ShowAd(
+        Common::AdType::OpenApp, "appStart", [](Common::AdsResult) {}, true, 0);
 }
 
 void UILoading::Update() {
@@ -56,8 +57,10 @@ void UILoading::UpdateProgress(float loadProgress) {
         progressSpeed = 2;
     }
     float step = Engine::Time::unscaledDeltaTime() * progressSpeed;
-    if (visualProgress < target_) visualProgress = std::min(target_, visualProgress + step);
-    else visualProgress = std::max(target_, visualProgress - step);
+    if (visualProgress < target_)
+        visualProgress = std::min(target_, visualProgress + step);
+    else
+        visualProgress = std::max(target_, visualProgress - step);
     Show(visualProgress);
 }
 

@@ -32,7 +32,7 @@ public:
     // The first progress bar below the screen unless authored.
     Engine::Ref<UIProgressBar> progressBar;
 
-    float progressSpeed = 1;   // per second of unscaled time
+    float progressSpeed = 1;  // per second of unscaled time
     float realProgress = 0;
     float visualProgress = 0;
 

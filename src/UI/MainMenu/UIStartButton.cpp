@@ -22,15 +22,15 @@ void UIStartButton::Fields(Engine::FieldVisitor& f) {
     f("startButton", startButton);
 }
 
-void UIStartButton::LoadScene() {
-    SceneChanger::LoadSceneAsync(SceneChanger::SceneList::Game, false, false);
-}
+void UIStartButton::LoadScene() { SceneChanger::LoadSceneAsync(SceneChanger::SceneList::Game, false, false); }
 
 void UIStartButton::PlayCutscene() { LoadScene(); }
 
 void UIStartButton::StartGame() {
-    if (playCatscene) PlayCutscene();
-    else LoadScene();
+    if (playCatscene)
+        PlayCutscene();
+    else
+        LoadScene();
 }
 
 void UIStartButton::OnButton(bool) {}

@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(FadeStandInTest, AnEnabledServiceRunsTheCallbacksAtOnceInOrder) {
-    h.LoadSceneJson(R"({ "name": "S", "objects": [ { "id": "f", "components": [ { "type": "GameCore.UI.UIBlackOut" } ] } ] })");
+    h.LoadSceneJson(
+        R"({ "name": "S", "objects": [ { "id": "f", "components": [ { "type": "GameCore.UI.UIBlackOut" } ] } ] })");
     UIBlackOut::SetBlackOut(Recording());
     EXPECT_EQ(calls, (std::vector<std::string>{"opened", "endPause", "closed"}));
 

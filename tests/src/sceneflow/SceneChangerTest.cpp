@@ -4,11 +4,11 @@
 #include "GameCore/Audio/BackgroundMixer.h"
 #include "GameCore/Audio/СhaseSoundController.h"
 #include "GameCore/CommonSystem/GameReference.h"
+#include "GameCore/CommonSystem/SceneChanger.h"
 #include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Quests/UserQuests.h"
 #include "GameCore/Shop/Shop.h"
 #include "GameCore/User/UserData.h"
-#include "GameCore/CommonSystem/SceneChanger.h"
 #include "PluginsRoot/Initializer.h"
 #include "PluginsRoot/Network/NetSystem.h"
 #include "PluginsRoot/StartUp.h"
@@ -194,8 +194,8 @@ class FromLoadingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A loading scene without a loading screen: only the test drives the change.
-        InstallScenes(h, {{"L", R"({ "name": "Loading", "objects": [] })"},
-                          {"M", R"({ "name": "MainMenu", "objects": [] })"}});
+        InstallScenes(
+            h, {{"L", R"({ "name": "Loading", "objects": [] })"}, {"M", R"({ "name": "MainMenu", "objects": [] })"}});
         h.SetBuildList({{"Loading", "L"}, {"MainMenu", "M"}});
         h.runtime().LoadSceneNow(0);
     }

@@ -21,16 +21,20 @@ namespace SceneFlowTests {
 inline void InstallScenes(Engine::Testing::EngineHarness& h, std::map<std::string, std::string> docs) {
     auto shared = std::make_shared<std::map<std::string, std::string>>(std::move(docs));
     h.runtime().SetSceneBuilder([&h, shared](const std::string& path, Engine::Scene& s) {
-        if (auto it = shared->find(path); it != shared->end()) h.loader().BuildSceneFromText(it->second, path, s);
-        else h.loader().BuildScene(path, s);
+        if (auto it = shared->find(path); it != shared->end())
+            h.loader().BuildSceneFromText(it->second, path, s);
+        else
+            h.loader().BuildScene(path, s);
     });
 }
 
 class SceneFlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallScenes(h, {{"TestGame", R"({ "name": "Game", "objects": [ { "id": "marker", "name": "GameMarker" } ] })"}});
-        h.SetBuildList({{"Loading", "scenes/Loading.json"}, {"MainMenu", "scenes/MainMenu.json"}, {"Game", "TestGame"}});
+        InstallScenes(h,
+                      {{"TestGame", R"({ "name": "Game", "objects": [ { "id": "marker", "name": "GameMarker" } ] })"}});
+        h.SetBuildList(
+            {{"Loading", "scenes/Loading.json"}, {"MainMenu", "scenes/MainMenu.json"}, {"Game", "TestGame"}});
         h.runtime().sceneLoaded.Add([this](Engine::Scene* s, Engine::LoadSceneMode) { loaded.push_back(s->name()); });
     }
 
