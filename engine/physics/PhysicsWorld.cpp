@@ -1084,6 +1084,7 @@ struct PhysicsWorld::Impl {
         cb.impl = this;
         cb.filter = f;
         cb.origin = origin;
+        // GJK for convex shapes: Bullet's faster sub-simplex test misses thin wide boxes (floors) by up to 1 cm.
         cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         if (f.only) {
             const ColliderEntry& e = *f.only;
