@@ -19,7 +19,7 @@ ENGINE_REGISTER(Image, "Engine.Image").Base("Engine.MaskableGraphic").Op("SetNat
 void Image::Fields(FieldVisitor& f) {
     MaskableGraphic::Fields(f);
     f("sprite", sprite_);
-    f("type", type_);
+    f("imageType", type_);  // "type" names the component itself
     f("fillMethod", fillMethod_);
     f("fillAmount", fillAmount_);
     f("fillClockwise", fillClockwise_);

@@ -7,6 +7,10 @@ namespace GameCore {
 using PluginsRoot::Payment::PaymentProcess;
 
 void PurchaseController::Init() {
+    // Once per run: a second Init (another engine run in one process) must not grant twice.
+    PaymentProcess::OnProcessItem.UnSubscribe(PaymentProcess::ResultHandler(&PurchaseController::OnProcessItem));
+    PaymentProcess::OnProcessOffer.UnSubscribe(PaymentProcess::ResultHandler(&PurchaseController::OnPrecessOffer));
+    PaymentProcess::OnProcessNoAds.UnSubscribe(PaymentProcess::ResultHandler(&PurchaseController::OnProcessNoAds));
     PaymentProcess::OnProcessItem.Subscribe(PaymentProcess::ResultHandler(&PurchaseController::OnProcessItem));
     PaymentProcess::OnProcessOffer.Subscribe(PaymentProcess::ResultHandler(&PurchaseController::OnPrecessOffer));
     PaymentProcess::OnProcessNoAds.Subscribe(PaymentProcess::ResultHandler(&PurchaseController::OnProcessNoAds));

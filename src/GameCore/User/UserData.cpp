@@ -1,5 +1,6 @@
 #include "GameCore/User/UserData.h"
 
+#include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/User/SaveManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,6 +14,8 @@ UserData* UserData::Instance() {
     if (Engine::Runtime::Current()) _instance.Reset(Engine::FindObjectOfType<UserData>(true));
     return _instance.get();
 }
+
+void UserData::Awake() { GameLoadManager::MarkLoaded(GameLoadManager::GameElements::UserData); }
 
 ResPack& UserData::res() {
     static ResPack pack;  // the user's resources live for the whole process

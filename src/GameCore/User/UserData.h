@@ -32,6 +32,10 @@ public:
     static std::string Name();
     static void set_Name(const std::string& value);
 
+protected:
+    // The profile counts as loaded for the readiness barrier from its creation.
+    void Awake() override;
+
 private:
     static inline Engine::Ref<UserData> _instance;
     static inline bool isRich_ = false;

@@ -135,7 +135,7 @@ TEST_F(UiControls, AuthoredButtonFromASceneCallsItsBinding) {
         { "id": "button", "name": "Play", "parent": "canvas", "components": [
             { "type": "Engine.RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
               "anchoredPosition": [100, 100], "sizeDelta": [200, 80] },
-            { "type": "Engine.Image", "color": [0.2, 0.4, 0.8, 1] },
+            { "type": "Engine.Image", "color": [0.2, 0.4, 0.8, 1], "imageType": 1 },
             { "type": "Engine.Button", "targetGraphic": "#button",
               "onClick": [ { "target": "#counter", "component": "Tests.ClickCounter", "method": "Hit" },
                            { "target": "#counter", "method": "Add", "arg": 7 } ] } ] } ] })");
@@ -147,6 +147,7 @@ TEST_F(UiControls, AuthoredButtonFromASceneCallsItsBinding) {
     auto* play = GameObject::Find("Play");
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(ScreenRect(play->GetComponent<RectTransform>()), Rect(100, 100, 200, 80));
+    EXPECT_EQ(play->GetComponent<Image>()->type(), Image::Type::Sliced) << "an image's kind is authored as imageType";
     MouseClick({150, 120});
     EXPECT_EQ(counter->hits, 1);
     EXPECT_EQ(counter->last, 7);

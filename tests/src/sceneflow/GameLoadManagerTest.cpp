@@ -35,6 +35,16 @@ TEST_F(GameLoadManagerTest, AWaiterForAMarkedElementRunsInsideRegister) {
     EXPECT_EQ(ran, std::vector<std::string>{"quests"});
 }
 
+TEST_F(GameLoadManagerTest, TheProfileMarksItselfWhenCreatedAndTheMarkGoesWithItsScene) {
+    h.LoadSceneJson(R"({ "objects": [ { "name": "GameReference", "components": [ { "type": "GameCore.UserData" } ] } ] })");
+    GameLoadManager::RegisterEvent(Record("profile"), {E::UserData});
+    EXPECT_EQ(ran, std::vector<std::string>{"profile"});
+    h.LoadSceneJson(R"({ "objects": [] })", "Next");
+    GameLoadManager::RegisterEvent(Record("late"), {E::UserData});
+    h.Step();
+    EXPECT_EQ(ran, std::vector<std::string>{"profile"}) << "cleared by the unload; nothing marks it again";
+}
+
 // The skills wait for three elements: they run once, at the last of the three marks.
 class ThreeMarksTest : public GameLoadManagerTest, public ::testing::WithParamInterface<std::vector<E>> {};
 
