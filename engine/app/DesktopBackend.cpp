@@ -93,7 +93,12 @@ void FrameTimeOverlay(float ms) {
     ImGuiWindowFlags f = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                          ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
-    if (ImGui::Begin("##frametime", nullptr, f)) ImGui::Text("%.1f ms  %.0f fps", ms, ms > 0 ? 1000.0f / ms : 0.0f);
+    if (ImGui::Begin("##frametime", nullptr, f)) {
+        // The UI may bake a large label font; the overlay stays small.
+        float size = ImGui::GetFontSize();
+        if (size > 16.0f) ImGui::SetWindowFontScale(16.0f / size);
+        ImGui::Text("%.1f ms  %.0f fps", ms, ms > 0 ? 1000.0f / ms : 0.0f);
+    }
     ImGui::End();
 }
 
