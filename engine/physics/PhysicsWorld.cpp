@@ -1066,6 +1066,69 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The world's ray walk, with boxes standing alone tested exactly by their slabs: Bullet's GJK
+    // ray-convex test is accurate but slow, and most of a house is boxes.
+    struct RayWalk : btBroadphaseRayCallback {
+        btVector3 from, to;
+        btCollisionWorld::RayResultCallback& cb;
+        RayWalk(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& c) : from(f), to(t), cb(c) {
+            btVector3 d = (to - from);
+            btScalar len = d.length();
+            if (len > 0) d /= len;
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = len;
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (cb.m_closestHitFraction == 0) return false;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!cb.needsCollision(o->getBroadphaseHandle())) return true;
+            if (o->getUserIndex() == kStandalone && o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                Box(*static_cast<ColliderEntry*>(o->getUserPointer()), o);
+            else
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                                btTransform(btQuaternion::getIdentity(), to), o,
+                                                o->getCollisionShape(), o->getWorldTransform(), cb);
+            return true;
+        }
+        // Slabs in the box's own frame; a ray starting inside reports nothing, as the convex test.
+        void Box(const ColliderEntry& e, const btCollisionObject* o) {
+            Quaternion inv = Quaternion::Inverse(e.worldRotation);
+            Vector3 a = inv * (EV(from) - e.worldCenter), b = inv * (EV(to) - e.worldCenter);
+            Vector3 d = b - a;
+            float t0 = 0, t1 = 1;
+            int axis = -1;
+            float sign = 0;
+            for (int i = 0; i < 3; ++i) {
+                float h = e.halfExtents[i];
+                if (std::fabs(d[i]) < 1e-12f) {
+                    if (a[i] < -h || a[i] > h) return;
+                    continue;
+                }
+                float n = (-h - a[i]) / d[i], f = (h - a[i]) / d[i];
+                float s = -1;
+                if (n > f) {
+                    std::swap(n, f);
+                    s = 1;
+                }
+                if (n > t0 || (axis < 0 && n == t0)) {  // a start on the face hits it at 0
+                    t0 = n;
+                    axis = i;
+                    sign = s;
+                }
+                t1 = std::min(t1, f);
+                if (t0 > t1) return;
+            }
+            if (axis < 0 || t0 >= cb.m_closestHitFraction) return;
+            Vector3 local;
+            local[axis] = sign;
+            btCollisionWorld::LocalRayResult r(o, nullptr, BV(e.worldRotation * local), t0);
+            cb.addSingleResult(r, true);
+        }
+    };
+
     static bool RayLength(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& dir, float& len) {
         if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0) return false;
         dir = direction.normalized();
@@ -1095,7 +1158,8 @@ struct PhysicsWorld::Impl {
                                             const_cast<btCollisionObject*>(o), e.shape.get(),
                                             BT(e.worldCenter, e.worldRotation), cb);
         } else {
-            world.rayTest(BV(origin), BV(to), cb);
+            RayWalk walk(BV(origin), BV(to), cb);
+            world.getBroadphase()->rayTest(BV(origin), BV(to), walk);
         }
         if (!cb.best.entry) return false;
         if (hit) FillHit(cb.best, origin, to, len, *hit);
@@ -1115,7 +1179,8 @@ struct PhysicsWorld::Impl {
         cb.filter = f;
         cb.origin = origin;
         cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        world.rayTest(BV(origin), BV(to), cb);
+        RayWalk walk(BV(origin), BV(to), cb);
+        world.getBroadphase()->rayTest(BV(origin), BV(to), walk);
         out.resize(cb.hits.size());
         for (size_t i = 0; i < cb.hits.size(); ++i) FillHit(cb.hits[i], origin, to, len, out[i]);
         return out;

@@ -24,6 +24,35 @@ TEST_F(QueriesTest, RaycastReportsTheNearestHit) {
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3::zero, 100));  // no direction
 }
 
+// Boxes are hit exactly where their faces are, turned or not, thin and wide like a floor or not.
+TEST_F(QueriesTest, BoxFacesAreHitExactlyWithTheirNormals) {
+    struct Case {
+        const char* what;
+        Vector3 center, size, euler, from, dir, point, normal;
+    } cases[] = {
+        {"wide thin floor from above", {0, -0.1f, 0}, {12, 0.2f, 10}, {0, 0, 0}, {3.3f, 2.6f, 4.1f}, {0, -1, 0},
+         {3.3f, 0, 4.1f}, {0, 1, 0}},
+        {"slanted ray into a wall", {0, 1.5f, 5}, {8, 3, 0.2f}, {0, 0, 0}, {0, 1, 0}, {0.6f, 0, 0.8f},
+         {3.675f, 1, 4.9f}, {0, 0, -1}},
+        {"box turned 30 degrees", {5, 0, 0}, {2, 2, 2}, {0, 30, 0}, {0, 0, 0}, {1, 0, 0}, {3.8452995f, 0, 0},
+         {-0.8660254f, 0, 0.5f}},
+        {"start on the face", {0, -0.5f, 0}, {4, 1, 4}, {0, 0, 0}, {0.5f, 0, 0.5f}, {0, -1, 0}, {0.5f, 0, 0.5f},
+         {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* b = Box("Box", c.center, c.size);
+        b->transform()->set_rotation(Quaternion::Euler(c.euler));
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.from, c.dir, hit, 50));
+        EXPECT_LT((hit.point() - c.point).magnitude(), 1e-4f) << hit.point().x << " " << hit.point().y << " "
+                                                               << hit.point().z;
+        EXPECT_LT((hit.normal() - c.normal).magnitude(), 1e-4f);
+        EXPECT_NEAR(hit.distance(), (c.point - c.from).magnitude(), 1e-4f);
+        GameObject::DestroyImmediate(b);
+    }
+}
+
 TEST_F(QueriesTest, AHitOnABodysChildReportsTheBody) {
     GameObject* cart = GameObject::Create("Cart");
     cart->transform()->set_position(Vector3(5, 0, 0));
