@@ -13,13 +13,15 @@ struct ResourceState {
     Resources::TemplateLoader templateLoader;
     std::map<std::type_index, Resources::AssetLoader> loaders;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
-    const Runtime* owner = nullptr;  // the cache belongs to one runtime
+    uint64_t owner = 0;  // the cache belongs to one runtime (its serial: addresses are reused)
 };
 ResourceState& State() {
     static ResourceState s;
-    if (s.owner != Runtime::Current()) {
+    const Runtime* rt = Runtime::Current();
+    uint64_t now = rt ? rt->serial() : 0;
+    if (s.owner != now) {
         s.cache.clear();
-        s.owner = Runtime::Current();
+        s.owner = now;
     }
     return s;
 }

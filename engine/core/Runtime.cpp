@@ -20,7 +20,14 @@ int OrderOf(const Behaviour* b) {
 
 Runtime* Runtime::Current() { return g_current; }
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+namespace {
+uint64_t NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : serial_(NextSerial()), options_(std::move(options)) {
     if (options_.realClock) realClock_ = options_.realClock;
     else {
         ownedRealClock_ = std::make_unique<SystemRealClock>();

@@ -161,11 +161,14 @@ public:
     void AdoptObject(std::unique_ptr<GameObject> go, Scene* scene);
 
     const RuntimeOptions& options() const { return options_; }
+    // Unique per runtime made in this process (an address can be reused, this cannot).
+    uint64_t serial() const { return serial_; }
 
     // Runs fn, logging any exception as coming from where.
     static void Guard(const char* where, Object* who, const std::function<void()>& fn);
 
 private:
+    uint64_t serial_;
     enum class Phase { Fixed, Update, Late };
     void RunPendingStarts();
     void RunPhase(Phase p);
