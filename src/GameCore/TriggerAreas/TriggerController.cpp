@@ -27,7 +27,10 @@ void TriggerController::set_OnTrigger(bool value) {
 }
 
 // A re-enabled volume starts empty; a player still inside is reported again by a new enter.
+// The player is forgotten too: one who left while the volume was out of the world got no leave,
+// and must not be brought back by some other body entering.
 void TriggerController::OnEnable() {
+    player_.Reset();
     if (_onTrigger) set_OnTrigger(false);
 }
 

@@ -72,6 +72,32 @@ TEST_F(TriggerControllerTest, AReEnabledControllerStartsEmpty) {
     EXPECT_EQ(log.seen, (std::vector<bool>{true, false}));
 }
 
+TEST_F(TriggerControllerTest, APlayerWhoLeftWhileTheVolumeWasInactiveIsForgotten) {
+    StateLog log;
+    TriggerController* area = Area(Vector3(0, 1, 0), &log);
+    auto* player = Player(Vector3(-6, 0, 0));
+    GameObject* crate = Crate(Vector3(6, 1, 0));
+    h.Step();
+    WalkTo(player, Vector3(0, 0, 0));
+    ASSERT_TRUE(area->OnTrigger());
+    area->gameObject()->SetActive(false);
+    WalkTo(player, Vector3(-6, 0, 0));  // no leave is reported while the volume is out of the world
+    area->gameObject()->SetActive(true);
+    EXPECT_FALSE(area->OnTrigger());
+    EXPECT_EQ(area->player(), nullptr);
+    crate->transform()->set_position(Vector3(0.3f, 1, 0.3f));
+    h.Step();
+    EXPECT_FALSE(area->OnTrigger()) << "another body entering does not bring the absent player back";
+    EXPECT_EQ(log.seen, (std::vector<bool>{true, false}));
+    // A player still inside when the volume comes back is reported by its new enter.
+    WalkTo(player, Vector3(0, 0, 0));
+    area->gameObject()->SetActive(false);
+    area->gameObject()->SetActive(true);
+    h.Step();
+    EXPECT_TRUE(area->OnTrigger());
+    EXPECT_EQ(area->player(), player);
+}
+
 TEST_F(TriggerControllerTest, WritingTheSameStateRaisesNothing) {
     StateLog log;
     TriggerController* area = Area(Vector3(0, 1, 0), &log);
