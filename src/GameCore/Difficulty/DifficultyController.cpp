@@ -20,6 +20,7 @@ void DifficultyController::Fields(Engine::FieldVisitor& f) {
 }
 
 void DifficultyController::Awake() {
+    Config = config;  // the last created controller's rows, a copy that removes itself included
     if (instance_ && instance_.get() != this) {
         Destroy(this);
         return;
@@ -27,7 +28,6 @@ void DifficultyController::Awake() {
     instance_.Reset(this);
     GameEventManager::onFinishGame.Subscribe(Action<bool>(this, &DifficultyController::OnFinishGame));
     subscribed_ = true;
-    Config = config;
 }
 
 void DifficultyController::OnDestroy() {

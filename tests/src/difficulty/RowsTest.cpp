@@ -155,14 +155,15 @@ TEST_F(DifficultyFixture, TheServiceAnswersForTheCurrentDifficulty) {
     EXPECT_EQ(c->GetDifficultyData().size(), 4u);
 }
 
-TEST_F(DifficultyFixture, ALaterControllerRemovesItself) {
+TEST_F(DifficultyFixture, ALaterControllerRemovesItselfButItsRowsAreTheStaticOnes) {
     auto* first = MakeController();
-    auto* second = MakeController(std::make_shared<DifficultyConfig>(), DifficultyType::Hard);
+    auto laterRows = std::make_shared<DifficultyConfig>();
+    auto* second = MakeController(laterRows, DifficultyType::Hard);
     Engine::Ref<DifficultyController> secondRef(second);
     h.Step();
     EXPECT_FALSE(secondRef) << "the copy is gone";
     EXPECT_EQ(DifficultyController::Instance(), first);
-    EXPECT_EQ(DifficultyController::Config, first->config);
+    EXPECT_EQ(DifficultyController::Config, laterRows) << "the last created controller's rows";
     EXPECT_EQ(DifficultyController::CurrentType(), DifficultyType::Easy);
 }
 
