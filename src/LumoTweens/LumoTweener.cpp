@@ -158,7 +158,9 @@ void LumoTweener::Update() {
         return;
     }
     SetProgress(progress_ + dt / duration_ * static_cast<float>(direction_));
-    if (progress_ != 0.0f && progress_ != 1.0f) return;
+    // Only the end the run heads to counts: a frame without time (the game paused) at the end a
+    // run starts from would otherwise finish it there, or wrap a loop out of range for good.
+    if (progress_ != (direction_ > 0 ? 1.0f : 0.0f)) return;
     switch (animType_) {
         case AnimTypeEnum::PingPong:
             direction_ = -direction_;

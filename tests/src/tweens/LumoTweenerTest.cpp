@@ -110,6 +110,43 @@ const ModeCase kModes[] = {
 INSTANTIATE_TEST_SUITE_P(Tweens, TweenModes, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run on the scaled clock that starts while the game's time stands still (a screen that pauses
+// the game) sits at the end it starts from: that is not the end it is heading to, so the run
+// neither finishes, turns nor wraps there, and goes on once time runs again.
+struct FrozenStartCase {
+    const char* name;
+    Mode mode;
+    bool reverse;
+    float progress;  // after the frozen frame and two frames of 0.25 s
+};
+void PrintTo(const FrozenStartCase& c, std::ostream* os) { *os << c.name; }
+
+class TweenFrozenStart : public TweenTest, public ::testing::WithParamInterface<FrozenStartCase> {};
+
+TEST_P(TweenFrozenStart, GoesOnWhenTimeRunsAgain) {
+    const auto& c = GetParam();
+    auto* t = Make(Scale({0, 0, 0}, {4, 4, 4}));
+    t->set_AnimType(c.mode);
+    auto& finishes = Finishes(t);
+    Engine::Time::set_timeScale(0);
+    if (c.reverse) t->PlayReverse(true, 1);
+    else t->Play(true, 0);
+    h.Step(1);
+    Engine::Time::set_timeScale(1);
+    h.Step(2);
+    EXPECT_FLOAT_EQ(t->Progress(), c.progress);
+    EXPECT_EQ(t->Direction(), c.reverse ? -1 : 1);
+    EXPECT_TRUE(finishes.empty());
+}
+
+const FrozenStartCase kFrozenStarts[] = {
+    {"OneForward", Mode::One, false, 0.5f},     {"OneBackward", Mode::One, true, 0.5f},
+    {"LoopForward", Mode::Loop, false, 0.5f},   {"LoopBackward", Mode::Loop, true, 0.5f},
+    {"PingPongForward", Mode::PingPong, false, 0.5f}, {"PingPongBackward", Mode::PingPong, true, 0.5f},
+};
+INSTANTIATE_TEST_SUITE_P(Tweens, TweenFrozenStart, ::testing::ValuesIn(kFrozenStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TweenTest, BackwardLoopJumpsToTheEnd) {
     auto* t = Make(Scale({0, 0, 0}, {4, 4, 4}));
     t->set_AnimType(Mode::Loop);
