@@ -26,9 +26,11 @@ void SceneChanger::Awake() {
 }
 
 void SceneChanger::OnDestroy() {
-    // Its routine dies with it: the change it ran is over.
+    // Its routine dies with it: the change it ran is over. The held load belongs to the runtime
+    // going away with the service.
     if (instance.get() && instance.get() != this) return;
     EndChange();
+    sceneAsync_.reset();
 }
 
 void SceneChanger::EndChange() {

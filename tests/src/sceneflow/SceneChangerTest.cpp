@@ -190,6 +190,24 @@ TEST(SceneChangerWithoutScenes, ATargetOutsideTheBuildListEndsTheChange) {
     EXPECT_FALSE(SceneChanger::sceneAsync());
 }
 
+TEST(SceneChangerRuns, ANewRunDoesNotSeeTheLastRunsLoad) {
+    {
+        Engine::Testing::EngineHarness h;
+        InstallScenes(
+            h, {{"L", R"({ "name": "Loading", "objects": [] })"}, {"M", R"({ "name": "MainMenu", "objects": [] })"}});
+        h.SetBuildList({{"Loading", "L"}, {"MainMenu", "M"}});
+        h.runtime().LoadSceneNow(0);
+        SceneChanger::LoadSceneAsync(Scenes::MainMenu, true, false);
+        h.Step(3);
+        ASSERT_TRUE(SceneChanger::sceneAsync());
+        ASSERT_TRUE(SceneChanger::isWaitAction());
+    }
+    Engine::Testing::EngineHarness next;
+    EXPECT_FALSE(SceneChanger::IsLoading());
+    EXPECT_FALSE(SceneChanger::isWaitAction());
+    EXPECT_FALSE(SceneChanger::sceneAsync()) << "the held load belonged to the runtime that is gone";
+}
+
 class FromLoadingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
