@@ -6,8 +6,10 @@
 
 #include "Ads/AdsManager.h"
 #include "GameCore/CommonSystem/SceneChanger.h"
+#include "LumoTweens/LumoTweener.h"
 #include "UI/Elements/UIProgressBar.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -28,10 +30,14 @@ void UILoading::Fields(Engine::FieldVisitor& f) {
 
 void UILoading::Start() {
     if (!progressBar) progressBar.Reset(GetComponentInChildren<UIProgressBar>(true));
+    tweeners.clear();
+    for (Lumo::LumoTweener* t : GetComponentsInChildren<Lumo::LumoTweener>(true)) tweeners.emplace_back(t);
+    tweenStarted_.assign(tweeners.size(), false);
     realProgress = 0;
     visualProgress = 0;
     target_ = 0;
     Show(0);
+    StartRoutine(PickImages());
 
     // A later change already runs when its loading screen starts: it only shows progress.
     if (!SceneChanger::IsLoading()) {
@@ -62,6 +68,33 @@ void UILoading::UpdateProgress(float loadProgress) {
     else
         visualProgress = std::max(target_, visualProgress - step);
     Show(visualProgress);
+}
+
+Engine::Routine UILoading::PickImages() {
+    for (;;) {
+        PickImage();
+        co_await Engine::WaitForSeconds{displayInterval};
+    }
+}
+
+void UILoading::PickImage() {
+    // Drawn among the idle tweens only, so a tick never blocks when all of them play.
+    std::vector<size_t> idle;
+    for (size_t i = 0; i < tweeners.size(); ++i)
+        if (Lumo::LumoTweener* t = tweeners[i].get(); t && !t->IsPlaying()) idle.push_back(i);
+    if (idle.empty()) return;
+    size_t index = idle[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(idle.size())))];
+    if (index >= tweenStarted_.size() || tweenStarted_[index]) return;
+    tweenStarted_[index] = true;
+    Lumo::LumoTweener* tween = tweeners[index].get();
+    float duration = static_cast<float>(Engine::Random::Range(minTweenDuration, maxTweenDuration));
+    tween->set_Duration(duration);
+    StartRoutine(ShowImage(tween, duration));
+}
+
+Engine::Routine UILoading::ShowImage(Lumo::LumoTweener* tween, float duration) {
+    tween->Play(false, tween->Progress());
+    co_await Engine::WaitForSeconds{duration + displayTime};
 }
 
 void UILoading::Show(float progress) {

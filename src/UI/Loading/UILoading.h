@@ -3,12 +3,20 @@
 // the main menu (with the first-launch flag, and the first-install flag while the stored
 // "firstLaunch" is 0) and asks for the app-open advertisement; while a change holds its target
 // it shows the load's progress and lets the target activate from 0.9 on, once the change no
-// longer waits for the online kit.
+// longer waits for the online kit. Meanwhile its pictures come up one by one: every
+// displayInterval an idle tween below the screen that never played plays forward once.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace Engine {
 class Text;
+}
+
+namespace Lumo {
+class LumoTweener;
 }
 
 namespace GameCore::UI {
@@ -22,6 +30,8 @@ public:
     void Fields(Engine::FieldVisitor& f) override;
     // One frame of the screen with the held load at this progress.
     void UpdateProgress(float loadProgress);
+    // One tick of the picture picker: a random idle tween; one that played before is left alone.
+    void PickImage();
 
     Engine::Ref<Engine::Text> progressValue;  // percent text
     // The picture picker's tween durations (seconds, upper bound exclusive) and timing.
@@ -31,6 +41,8 @@ public:
     float displayTime = 1;
     // The first progress bar below the screen unless authored.
     Engine::Ref<UIProgressBar> progressBar;
+    // Every tween below the screen, collected at start.
+    std::vector<Engine::Ref<Lumo::LumoTweener>> tweeners;
 
     float progressSpeed = 1;  // per second of unscaled time
     float realProgress = 0;
@@ -38,7 +50,11 @@ public:
 
 private:
     void Show(float progress);
+    Engine::Routine PickImages();
+    Engine::Routine ShowImage(Lumo::LumoTweener* tween, float duration);
     float target_ = 0;
+    // One slot per tween: set once its picture was started.
+    std::vector<bool> tweenStarted_;
 };
 
 }  // namespace GameCore::UI

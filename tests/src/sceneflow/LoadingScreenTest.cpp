@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "GameCore/CommonSystem/SceneChanger.h"
+#include "LumoTweens/LumoTweener.h"
 #include "PluginsRoot/Initializer.h"
 #include "SceneFlowFixture.h"
 #include "UI/Elements/UIProgressBar.h"
@@ -95,6 +97,65 @@ TEST_F(LoadingScreenTest, TheIntermediateLoadingScreenOnlyShowsProgress) {
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(StepUntilActive("Game", 10));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Game"}));
+}
+
+// A loading screen with three pictures, each with its own tween; the online kit never answers,
+// so the screen stays up while the pictures come.
+class LoadingPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallScenes(h, {{"L", R"({ "name": "Loading", "objects": [
+              { "id": "screen", "name": "LoadingScreen",
+                "components": [ { "type": "GameCore.UI.UILoading", "displayInterval": 0.25 } ] },
+              { "id": "a", "name": "A", "parent": "screen", "components": [ { "type": "Lumo.LumoTweener", "_playOnEnable": false } ] },
+              { "id": "b", "name": "B", "parent": "screen", "components": [ { "type": "Lumo.LumoTweener", "_playOnEnable": false } ] },
+              { "id": "c", "name": "C", "parent": "screen", "components": [ { "type": "Lumo.LumoTweener", "_playOnEnable": false } ] } ] })"},
+                          {"M", R"({ "name": "MainMenu", "objects": [] })"}});
+        h.SetBuildList({{"Loading", "L"}, {"MainMenu", "M"}});
+        Engine::PlayerPrefs::SetInt("firstLaunch", 1);
+        h.runtime().LoadSceneNow(0);
+        screen = Engine::FindObjectOfType<UILoading>();
+        ASSERT_NE(screen, nullptr);
+    }
+
+    int Playing() {
+        int n = 0;
+        for (auto& t : screen->tweeners) n += t->IsPlaying() ? 1 : 0;
+        return n;
+    }
+
+    Engine::Testing::EngineHarness h;
+    UILoading* screen = nullptr;
+};
+
+TEST_F(LoadingPicturesTest, EachPictureComesOnceForTwoOrThreeSeconds) {
+    h.Step();
+    ASSERT_EQ(screen->tweeners.size(), 3u);
+    EXPECT_EQ(Playing(), 1) << "the first picture starts with the screen";
+    std::map<Lumo::LumoTweener*, int> finished;
+    for (auto& t : screen->tweeners) {
+        Lumo::LumoTweener* tween = t.get();
+        tween->OnFinish().AddListener([&finished, tween](int) { ++finished[tween]; });
+    }
+    // Before the kit wait's bound lets the menu in.
+    h.StepSeconds(9.5f);
+    ASSERT_TRUE(SceneChanger::isWaitAction()) << "the screen is still up";
+    for (auto& t : screen->tweeners) {
+        EXPECT_TRUE(t->Duration() == 2.0f || t->Duration() == 3.0f) << t->Duration();
+        EXPECT_FLOAT_EQ(t->Progress(), 1.0f);
+        EXPECT_EQ(finished[t.get()], 1) << "shown once";
+    }
+    EXPECT_EQ(Playing(), 0);
+}
+
+TEST_F(LoadingPicturesTest, ATickWithEveryPicturePlayingChangesNothing) {
+    h.Step();
+    for (auto& t : screen->tweeners) {
+        t->set_Duration(7);
+        t->Play(false, 0);
+    }
+    screen->PickImage();
+    for (auto& t : screen->tweeners) EXPECT_FLOAT_EQ(t->Duration(), 7.0f);
 }
 
 }  // namespace SceneFlowTests
