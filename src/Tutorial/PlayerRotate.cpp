@@ -2,8 +2,8 @@
 
 #include "Amble/Player.h"
 #include "GameCore/CommonSystem/CanApplyChecker.h"
+#include "GameCore/Tools/Log.h"
 #include "Tutorial/TutorialEvent.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -39,7 +39,7 @@ void PlayerRotate::Set(Engine::Transform* target, Amble::Player* p, Engine::Came
 }
 
 void PlayerRotate::Fix() {
-    Engine::Debug::LogError("Fix");
+    GameCore::Log::Error("Fix");
     isEndlessTimer = true;
     time = -1.0f;
 }
@@ -58,7 +58,7 @@ void PlayerRotate::FixedUpdate() {
         if (cam) cam->transform()->LookAt(target);
     } else {
         if (leftTime > time) {
-            Engine::Debug::LogError("Destroy This Rotate");
+            GameCore::Log::Error("Destroy This Rotate");
             TutorialEvent::OnPlayerComeToPointRotation.Invoke();
             Engine::Object::Destroy(gameObject());
             return;

@@ -1,8 +1,8 @@
 #include "Tutorial/TutorialOpenTable.h"
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
+#include "GameCore/Tools/Log.h"
 #include "Tutorial/TutorialEvent.h"
-#include "engine/core/Debug.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -15,7 +15,7 @@ void TutorialOpenTable::Fields(Engine::FieldVisitor& f) { f("canClick", canClick
 void TutorialOpenTable::Action(Engine::GameObject*) {
     if (isTableOpen) return;
     TutorialEvent::PlayerOpenTable.Invoke();
-    Engine::Debug::LogError("table is Open");
+    GameCore::Log::Error("table is Open");
     isTableOpen = true;
 }
 

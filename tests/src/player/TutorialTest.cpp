@@ -8,6 +8,7 @@
 #include "Tutorial/TutorialEvent.h"
 #include "Tutorial/TutorialGameManager.h"
 #include "Tutorial/TutorialOpenTable.h"
+#include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 
 namespace PlayerTest {
@@ -78,6 +79,26 @@ TEST_F(TutorialTest, TheLastLessonHandsTheMatchBackAndTheTableReportsOncePerRun)
     table->Action(nullptr);
     EXPECT_EQ(opened, 1);
     Tutorial::TutorialEvent::PlayerOpenTable.UnSubscribe(onOpen);
+}
+
+// Their notes are diagnostics: the engine's error log stays clean through a turn and a desk.
+TEST_F(TutorialTest, TheTurnAndTheDeskLogNoError) {
+    Load("", Vector3(0, 0.05f, 0), "", false);
+    Settle(2);
+    int errors = Engine::Debug::ErrorCount();
+    auto* target = Engine::GameObject::Create("Target")->transform();
+    target->set_position(Vector3(5, 1.5f, 0));
+    auto* turn = Engine::GameObject::Create("rotatePlayer")->AddComponent<Tutorial::PlayerRotate>();
+    turn->Set(target, player, player->Main().camera.get(), 0.1f);
+    h.Step(20);
+    ASSERT_EQ(Engine::GameObject::Find("rotatePlayer"), nullptr);
+    auto* follow = Engine::GameObject::Create("followPlayer")->AddComponent<Tutorial::PlayerRotate>();
+    follow->Set(target, player, player->Main().camera.get(), -1.0f);
+    follow->Fix();
+    h.Step(2);
+    Tutorial::TutorialOpenTable::isTableOpen = false;
+    Engine::GameObject::Create("Desk")->AddComponent<Tutorial::TutorialOpenTable>()->Action(nullptr);
+    EXPECT_EQ(Engine::Debug::ErrorCount(), errors);
 }
 
 }  // namespace
