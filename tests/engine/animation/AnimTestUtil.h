@@ -10,35 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "../common/FrameHooks.h"
+#include "../common/MathAssert.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 
-namespace Engine {
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-}  // namespace Engine
-
 namespace AnimTest {
 using namespace Engine;
 
 inline ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-    if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(a) << " vs " << ::testing::PrintToString(b);
+    return TestMath::NearWithin(a, b, tol);
 }
 
-// Calls back from the frame's phases, to act or look at a given moment.
-class Hooks : public Behaviour {
-public:
-    std::function<void()> onUpdate, onLate;
-    void Update() override {
-        if (onUpdate) onUpdate();
-    }
-    void LateUpdate() override {
-        if (onLate) onLate();
-    }
-};
+using TestFrame::Hooks;
 
 class AnimFixture : public ::testing::Test {
 protected:

@@ -4,29 +4,14 @@
 
 #include <ostream>
 
+#include "../common/MathAssert.h"
 #include "engine/math/Math.h"
-
-namespace Engine {
-inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-inline void PrintTo(const Vector4& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
-}
-inline void PrintTo(const Quaternion& q, std::ostream* os) {
-    *os << "Q(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
-}
-inline void PrintTo(const Color& c, std::ostream* os) {
-    *os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
-}
-}  // namespace Engine
 
 namespace MathTest {
 using namespace Engine;
 
 inline ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
-    if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(a) << " vs " << ::testing::PrintToString(b);
+    return TestMath::NearWithin(a, b, tol);
 }
 inline ::testing::AssertionResult Near(const Vector2& a, const Vector2& b, float tol = 1e-5f) {
     return Near(Vector3(a), Vector3(b), tol);

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "../common/FrameHooks.h"
+#include "../common/MathAssert.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -17,29 +19,14 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineWorld.h"
 
-namespace Engine {
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-}  // namespace Engine
-
 namespace TimelineTest {
 using namespace Engine;
 
 inline ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-    if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(a) << " vs " << ::testing::PrintToString(b);
+    return TestMath::NearWithin(a, b, tol);
 }
 
-class Hooks : public Behaviour {
-public:
-    std::function<void()> onUpdate, onLate;
-    void Update() override {
-        if (onUpdate) onUpdate();
-    }
-    void LateUpdate() override {
-        if (onLate) onLate();
-    }
-};
+using TestFrame::Hooks;
 
 class TimelineFixture : public ::testing::Test {
 protected:
