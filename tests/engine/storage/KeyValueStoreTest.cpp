@@ -1,6 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include "TempDir.h"
+#include "../common/TempDir.h"
 
 #include <gtest/gtest.h>
 

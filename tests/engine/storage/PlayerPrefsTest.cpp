@@ -2,7 +2,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 
-#include "TempDir.h"
+#include "../common/TempDir.h"
 
 #include <gtest/gtest.h>
 

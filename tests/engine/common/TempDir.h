@@ -10,12 +10,12 @@
 class TempDir {
 public:
     TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "test_storage_XXXXXX").string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "hh_test_XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
     }
     ~TempDir() {
-        std::error_code ec;
+        std::error_code ec;  // a test may have taken the write right away
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
