@@ -33,8 +33,8 @@ void DialogHelper::StartReplic(const GameCore::Data::DialogInfo& line) {
     PlaySound(line.SoundId, GameCore::SoundCategory::Tutorial, delay);
 
     float length = clip ? delay + clip->length() * kVoiceLengthFactor : kNoClipLineSeconds;
-    timer = GameCore::Timer(length, false);
-    timer.SetOnFinish(GameCore::Action<>(this, &DialogHelper::NextReplic));
+    timer = std::make_shared<GameCore::Timer>(length, false);
+    timer->SetOnFinish(GameCore::Action<>(this, &DialogHelper::NextReplic));
 }
 
 void DialogHelper::NextReplic() {
@@ -69,8 +69,11 @@ void DialogHelper::StopSound() {
 void DialogHelper::ForceEndDialog() {
     Close();
     StopSound();
-    timer = GameCore::Timer();
+    timer = std::make_shared<GameCore::Timer>();
     lastReplic.reset();
 }
 
-void DialogHelper::Update() { timer.Update(); }
+void DialogHelper::Update() {
+    std::shared_ptr<GameCore::Timer> polled = timer;
+    polled->Update();
+}

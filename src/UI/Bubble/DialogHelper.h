@@ -2,6 +2,7 @@
 // The dialog bubble: shows a dialog line by line, each with the stranger's name and its text
 // while the line's voice sounds from the ventilation; the next line follows when the voice (plus
 // a pause) is over, and the last one closes the bubble and tells the tutorial.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ public:
     std::string lastSoundId;
     GameCore::Data::DialogData lastDialogData;
     std::optional<GameCore::Data::DialogInfo> lastReplic;
-    GameCore::Timer timer;
+    // Shared, as a line's finish starts the next line's timer from inside the old one's poll.
+    std::shared_ptr<GameCore::Timer> timer = std::make_shared<GameCore::Timer>();
 
     void StartDialog(const GameCore::Data::DialogData& data);
     void StartReplic(const GameCore::Data::DialogInfo& line);
