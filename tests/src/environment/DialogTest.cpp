@@ -178,3 +178,40 @@ TEST_F(EnvironmentFixture, ASecondShortMessageCutsTheFirstAndStaysItsFullTime) {
 
 }  // namespace
 }  // namespace EnvironmentTests
+
+namespace EnvironmentTests {
+namespace {
+
+// The tutorial names ten dialogs; each line has a voice in the tutorial category and its text in
+// both languages.
+TEST(AuthoredDialogs, EveryDialogTheTutorialNamesHasVoicedLinesInBothLanguages) {
+    Engine::Testing::EngineHarness h;
+    h.runtime().AddModule(std::make_unique<Engine::AudioWorld>(Engine::AudioOptions{.output = Engine::AudioOptions::Output::Silent}));
+    auto dialogs = Engine::Resources::Load<GameCore::Data::DialogsConfig>("config/DialogsConfig.json");
+    auto sounds = Engine::Resources::Load<GameCore::SoundsConfig>("config/SoundsConfig.json");
+    ASSERT_TRUE(dialogs);
+    ASSERT_TRUE(sounds);
+    Engine::LocalizationManager loc;
+    ASSERT_TRUE(loc.LoadTable(std::string(HH_SOURCE_DIR) + "/assets/localization/Terms.csv")) << loc.LastError();
+    std::vector<std::string> ids;
+    for (const auto& d : dialogs->Dialogs) ids.push_back(d.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Movement_1", "Movement_2", "Camera", "Interaction", "Coins", "Hide&Seek_1",
+                                             "Hide&Seek_2", "Hints", "Inventory", "Runaway"}));
+    for (const auto& d : dialogs->Dialogs) {
+        ASSERT_FALSE(d.DialogInfos.empty()) << d.Id;
+        for (const auto& line : d.DialogInfos) {
+            bool voiced = false;
+            for (const auto& entry : sounds->tutorial)
+                if (entry.id == line.SoundId && !entry.clips.empty() && entry.clips[0]) voiced = true;
+            EXPECT_TRUE(voiced) << line.SoundId;
+            for (const char* language : {"English", "Русский"}) {
+                ASSERT_TRUE(loc.SetCurrentLanguage(language));
+                std::string text;
+                EXPECT_TRUE(loc.TryGetTranslation(line.LocalizeId, text) && !text.empty()) << line.LocalizeId << " in " << language;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace EnvironmentTests
