@@ -10,10 +10,13 @@
 
 #include "Amble/Player.h"
 #include "GameCore/CommonSystem/SceneChanger.h"
+#include "LumoTweens/LumoTweener.h"
+#include "LumoTweens/TweenData.h"
 #include "UI/Core/ElementPool.h"
 #include "UI/Core/IUIInitable.h"
 #include "UI/Core/ScreenStateCollection.h"
 #include "UI/Core/StateMachine.h"
+#include "UI/Core/UIAnimatedElement.h"
 #include "UI/Core/UIController.h"
 #include "UI/Core/UIManager.h"
 #include "UI/Core/UIStateHistory.h"
@@ -337,6 +340,55 @@ TEST(Facade, ANewRunWithoutAControllerKeepsTheStandInAnswers) {
     RecA* a = Make<RecA>("a");
     UIManager::ClosePopup(a);
     EXPECT_EQ(gLog, (std::vector<std::string>{"Close:a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ animated elements
+
+class AnimatedTest : public ::testing::Test {
+protected:
+    AnimatedTest() : h(Options()) {
+        auto* go = Engine::GameObject::Create("Blur");
+        tween = go->AddComponent<Lumo::LumoTweener>();
+        tween->Stop();
+        Lumo::TweenData scale(Lumo::LumoTweener::TypeEnum::TweenScale);
+        scale.fromVector3 = Engine::Vector3(0, 0, 0);
+        scale.toVector3 = Engine::Vector3(1, 1, 1);
+        tween->AddTween(scale, false);
+        tween->set_Duration(1);
+        element = go->AddComponent<UIAnimatedElement>();
+        go->SetActive(false);
+    }
+    static Engine::Testing::HarnessOptions Options() {
+        Engine::Testing::HarnessOptions o;
+        o.frameTime = 0.25f;
+        return o;
+    }
+    Engine::Testing::EngineHarness h;
+    Lumo::LumoTweener* tween = nullptr;
+    UIAnimatedElement* element = nullptr;
+};
+
+TEST_F(AnimatedTest, OpensForwardAndClosesBackwardEachActionOnce) {
+    int opened = 0, closed = 0;
+    element->onOpenedComplitely = GameCore::Action<>([&] { ++opened; });
+    element->onClosedComplitely = GameCore::Action<>([&] { ++closed; });
+    element->Open();
+    EXPECT_TRUE(element->gameObject()->activeSelf());
+    h.Step(6);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(tween->Progress(), 1);
+    element->Close();
+    EXPECT_TRUE(element->gameObject()->activeSelf());  // until the tween is back at its start
+    h.Step(6);
+    EXPECT_FALSE(element->gameObject()->activeSelf());
+    EXPECT_EQ(closed, 1);
+    element->Open();
+    h.Step(6);
+    EXPECT_EQ(opened, 1);  // cleared after its run
 }
 
 }  // namespace
