@@ -36,9 +36,9 @@ std::string Language(const std::string& culture) {
 
 // Languages whose number format writes a decimal comma.
 bool DecimalComma(const std::string& culture) {
-    static const char* const kComma[] = {"az", "be", "bg", "ca", "cs", "da", "de", "el", "es", "et", "fi", "fr",
-                                         "hr", "hu", "id", "it", "kk", "lt", "lv", "nb", "nl", "no", "pl", "pt",
-                                         "ro", "ru", "sk", "sl", "sr", "sv", "tr", "uk", "vi"};
+    static const char* const kComma[] = {"az", "be", "bg", "ca", "cs", "da", "de", "el", "es", "et", "fi",
+                                         "fr", "hr", "hu", "id", "it", "kk", "lt", "lv", "nb", "nl", "no",
+                                         "pl", "pt", "ro", "ru", "sk", "sl", "sr", "sv", "tr", "uk", "vi"};
     std::string lang = Language(culture);
     if (culture == "es-MX" || culture == "es-US") return false;
     return std::any_of(std::begin(kComma), std::end(kComma), [&](const char* l) { return lang == l; });
@@ -61,16 +61,16 @@ int DaysInMonth(int year, int month) {
 
 bool Valid(const Engine::DateTimeParts& p) {
     return p.year >= 1 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 &&
-           p.day <= DaysInMonth(p.year, p.month) && p.hour >= 0 && p.hour <= 23 && p.minute >= 0 &&
-           p.minute <= 59 && p.second >= 0 && p.second <= 59 && p.millisecond >= 0 && p.millisecond <= 999;
+           p.day <= DaysInMonth(p.year, p.month) && p.hour >= 0 && p.hour <= 23 && p.minute >= 0 && p.minute <= 59 &&
+           p.second >= 0 && p.second <= 59 && p.millisecond >= 0 && p.millisecond <= 999;
 }
 
 // "yyyy-MM-ddTHH:mm:ss", an optional fraction of 1 to 7 digits, an optional "Z".
 std::optional<Engine::DateTimeParts> ParseIso(const std::string& text) {
     Engine::DateTimeParts p;
     int used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &p.year, &p.month, &p.day, &p.hour, &p.minute,
-                    &p.second, &used) != 6 ||
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &p.year, &p.month, &p.day, &p.hour, &p.minute, &p.second,
+                    &used) != 6 ||
         used != 19)
         return std::nullopt;
     size_t i = 19;
@@ -104,7 +104,8 @@ std::optional<Engine::DateTimeParts> ParseDeviceDate(const std::string& text, co
             while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
             if (!marker.empty()) return std::nullopt;
             marker = text.substr(start, i - start);
-            std::transform(marker.begin(), marker.end(), marker.begin(), [](unsigned char m) { return std::toupper(m); });
+            std::transform(marker.begin(), marker.end(), marker.begin(),
+                           [](unsigned char m) { return std::toupper(m); });
             if (marker != "AM" && marker != "PM") return std::nullopt;
         } else if (c == '.' || c == '/' || c == '-' || c == ':' || c == ' ') {
             ++i;
@@ -139,7 +140,9 @@ std::optional<Engine::DateTimeParts> ParseDeviceDate(const std::string& text, co
 std::string SaveManager::GetString(const std::string& key, const std::string& def) {
     return Engine::PlayerPrefs::GetString(key, def);
 }
-void SaveManager::SetString(const std::string& key, const std::string& value) { Engine::PlayerPrefs::SetString(key, value); }
+void SaveManager::SetString(const std::string& key, const std::string& value) {
+    Engine::PlayerPrefs::SetString(key, value);
+}
 int SaveManager::GetInt(const std::string& key, int def) { return Engine::PlayerPrefs::GetInt(key, def); }
 void SaveManager::SetInt(const std::string& key, int value) { Engine::PlayerPrefs::SetInt(key, value); }
 float SaveManager::GetFloat(const std::string& key, float def) { return Engine::PlayerPrefs::GetFloat(key, def); }
@@ -202,7 +205,9 @@ void SaveManager::LoadRes(ResPack& pack, const Data::StartUserConfig* config) {
 void SaveManager::SaveActiveOffer(const std::string& productId) { SetString(kActiveOffer, productId); }
 std::string SaveManager::GetActiveOffer() { return GetString(kActiveOffer, ""); }
 
-void SaveManager::SubscribeRes(ResPack& pack) { pack.OnUpdate.Subscribe(ResPack::ResUpdatedHandler(&SaveManager::Pack_OnUpdate)); }
+void SaveManager::SubscribeRes(ResPack& pack) {
+    pack.OnUpdate.Subscribe(ResPack::ResUpdatedHandler(&SaveManager::Pack_OnUpdate));
+}
 
 void SaveManager::Pack_OnUpdate(Res::TypeEnum type, double newValue, double) {
     Engine::PlayerPrefs::SetFloat(Res::TypeName(type), static_cast<float>(newValue));

@@ -51,8 +51,8 @@ void UserData::Awake() {
     set_LevelCached(Level());
     userBuffs.LoadBuffs();
     oneGameUserBuffs().LoadBuffs();
-    OneGameSkillController = std::make_unique<GameCore::OneGameSkillController>(GameRandomSkillCollection, userBuffs,
-                                                                                oneGameUserBuffs());
+    OneGameSkillController =
+        std::make_unique<GameCore::OneGameSkillController>(GameRandomSkillCollection, userBuffs, oneGameUserBuffs());
     GameLoadManager::MarkLoaded(GameLoadManager::GameElements::UserData);
     set_IsRich(SpecialOfferUserGroup::IsRich());
 }

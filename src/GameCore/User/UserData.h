@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "Data/GameEventType.h"
 #include "GameCore/Buffs/OneGameRandomSkillCollection.h"
 #include "GameCore/Buffs/OneGameSkillController.h"
 #include "GameCore/Buffs/OneGameUserBuffs.h"
 #include "GameCore/Buffs/UserBuffs.h"
-#include "Data/GameEventType.h"
 #include "GameCore/User/ResPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -13,7 +13,9 @@ ENGINE_REGISTER(AndoridAdapter, "GameCore.UI.Adapter.AndoridAdapter").Base("Game
 
 using Handler = Action<::UI::Widgets::JoystickWidget*, TouchPad*>;
 
-void AndoridAdapter::Awake() { UIEventManager::OnJoysticksInited.Subscribe(Handler(this, &AndoridAdapter::OnJoysticksInited)); }
+void AndoridAdapter::Awake() {
+    UIEventManager::OnJoysticksInited.Subscribe(Handler(this, &AndoridAdapter::OnJoysticksInited));
+}
 
 void AndoridAdapter::OnDestroy() {
     UIEventManager::OnJoysticksInited.UnSubscribe(Handler(this, &AndoridAdapter::OnJoysticksInited));

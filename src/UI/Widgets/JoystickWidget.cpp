@@ -34,7 +34,7 @@ void JoystickWidget::Awake() {
 bool JoystickWidget::ToLocal(const Engine::PointerEventData& eventData, Vector2& local) const {
     auto* own = GetComponent<Engine::RectTransform>();
     return own && Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(own, eventData.position,
-                                                                                  eventData.pressEventCamera, local);
+                                                                                   eventData.pressEventCamera, local);
 }
 
 void JoystickWidget::OnPointerDown(Engine::PointerEventData& eventData) {

@@ -43,7 +43,8 @@ protected:
         GameLoadManager::RegisterEvent(Action<>([] {
                                            gRecord.ran = true;
                                            gRecord.levelCachedStored = PlayerPrefs::HasKey("LevelCached");
-                                           gRecord.coins = static_cast<float>(UserData::res()[Res::TypeEnum::COINS].Value);
+                                           gRecord.coins =
+                                               static_cast<float>(UserData::res()[Res::TypeEnum::COINS].Value);
                                            UserData* data = UserData::Instance();
                                            gRecord.rollerMade = data && data->OneGameSkillController != nullptr;
                                            gRecord.isRichAtMark = UserData::IsRich();
@@ -151,19 +152,18 @@ TEST_P(DoubleText, ReadsTheInvariantThenTheDeviceFormElseTheDefault) {
     EXPECT_DOUBLE_EQ(UserData::ExpBonus(), c.expected.value_or(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cultures, DoubleText,
-    ::testing::Values(DoubleCase{"InvariantUnderGerman", "2.5", "de-DE", 2.5},
-                      DoubleCase{"InvariantUnderAmerican", "2.5", "en-US", 2.5},
-                      DoubleCase{"GermanUnderGerman", "2,5", "de-DE", 2.5},
-                      DoubleCase{"RussianNegative", "-0,75", "ru-RU", -0.75},
-                      DoubleCase{"GermanUnderAmerican", "2,5", "en-US", std::nullopt},
-                      DoubleCase{"GroupedGerman", "1.234,5", "de-DE", std::nullopt},
-                      DoubleCase{"Exponent", "1E-05", "en-US", 1e-05},
-                      DoubleCase{"NotANumber", "lots", "de-DE", std::nullopt},
-                      DoubleCase{"Empty", "", "en-US", std::nullopt},
-                      DoubleCase{"Infinite", "inf", "en-US", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cultures, DoubleText,
+                         ::testing::Values(DoubleCase{"InvariantUnderGerman", "2.5", "de-DE", 2.5},
+                                           DoubleCase{"InvariantUnderAmerican", "2.5", "en-US", 2.5},
+                                           DoubleCase{"GermanUnderGerman", "2,5", "de-DE", 2.5},
+                                           DoubleCase{"RussianNegative", "-0,75", "ru-RU", -0.75},
+                                           DoubleCase{"GermanUnderAmerican", "2,5", "en-US", std::nullopt},
+                                           DoubleCase{"GroupedGerman", "1.234,5", "de-DE", std::nullopt},
+                                           DoubleCase{"Exponent", "1E-05", "en-US", 1e-05},
+                                           DoubleCase{"NotANumber", "lots", "de-DE", std::nullopt},
+                                           DoubleCase{"Empty", "", "en-US", std::nullopt},
+                                           DoubleCase{"Infinite", "inf", "en-US", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, ABonusWrittenUnderOneCultureIsReadUnderAnother) {
     h.wallClock().SetCulture("de-DE");

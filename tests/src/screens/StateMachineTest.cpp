@@ -123,7 +123,8 @@ TEST_F(MachineTest, NoneClosesEverythingAndEmptiesThePopupStack) {
     machine->OpenPopup<RecPopup>(false);
     gLog.clear();
     machine->OpenScreen(S::None);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"Close:popup", "Close:a", "Close:b", "Close:c", "Close:d", "Close:popup"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"Close:popup", "Close:a", "Close:b", "Close:c", "Close:d", "Close:popup"}));
     EXPECT_EQ(machine->GetPopupOnTop(), nullptr);
 }
 
@@ -206,7 +207,8 @@ TEST_F(MachineTest, GoingBackThroughALimitedScreenAppendsTheStateReturnedTo) {
     machine->OpenScreen(S::InGameLimitedUI);
     machine->OpenScreen(S::Diary);
     machine->OpenScreen(UIStateHistory::GetPreviousState());
-    EXPECT_EQ(UIStateHistory::statesList, (std::vector<S>{S::InGame, S::InGameLimitedUI, S::Diary, S::InGameLimitedUI}));
+    EXPECT_EQ(UIStateHistory::statesList,
+              (std::vector<S>{S::InGame, S::InGameLimitedUI, S::Diary, S::InGameLimitedUI}));
 }
 
 struct SceneCase {
@@ -243,7 +245,8 @@ TEST(ScreenStateTable, TwentyOneStatesWithTheirElements) {
     EXPECT_EQ(states.GetState(S::None)->ToString(), "[]");
     EXPECT_EQ(states.GetState(S::InGame)->mainElements.size(), 16u);
     EXPECT_EQ(states.GetState(S::InGame)->mainElements.back(), "InGameItemIneraction");
-    EXPECT_EQ(states.GetState(S::PlayerCaught)->ToString(), "[GameCore.UI.UINewCaughtScreen, GameCore.UI.UIBackgroundBlur]");
+    EXPECT_EQ(states.GetState(S::PlayerCaught)->ToString(),
+              "[GameCore.UI.UINewCaughtScreen, GameCore.UI.UIBackgroundBlur]");
     EXPECT_EQ(states.GetState(S::Skills)->mainElements.front(), "GameCore.UI.SkillScreen.UISkillScreen");
     EXPECT_TRUE(states.GetState(S::InGameHideAndSeek)->Lists("GameCore.UI.InGame.InGameJoystick"));
     EXPECT_FALSE(states.GetState(S::InGameLimitedUI)->Lists("GameCore.UI.InGame.InGameJoystick"));
@@ -285,7 +288,8 @@ protected:
 
 TEST_F(ControllerTest, TwoChildrenOfOneClassBothInitialisedTheSecondRegistered) {
     h.LoadSceneJson(kInterface);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"Init:first", "Init:second", "Init:popup", "Close:second", "Close:popup"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"Init:first", "Init:second", "Init:popup", "Close:second", "Close:popup"}));
     StateMachine* m = UIManager::stateMachine();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->elementPool.Names(), (std::vector<std::string>{"Tests.RecB", "Tests.RecPopup"}));

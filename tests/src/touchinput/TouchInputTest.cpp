@@ -22,8 +22,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/EngineHarness.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CallbackPointerSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -101,8 +101,8 @@ protected:
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         RectTransform* widgetRect = Box("Joystick", canvas, Vector2(0, 0), Vector2(0.5f, 1));
         widgetRect->gameObject()->AddComponent<Image>()->set_color(Color(1, 1, 1, 0));
-        RectTransform* background = Box("Background", widgetRect, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                        Vector2(200, 200));
+        RectTransform* background =
+            Box("Background", widgetRect, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(200, 200));
         RectTransform* knob = Box("Stick", background, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(80, 80));
         stick = widgetRect->gameObject()->AddComponent<JoystickWidget>();
         stick->_background.Reset(background);
@@ -230,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, StickOffsets,
                          ::testing::Values(StickCase{"InsideTheDeadZone", 5, 0, 0, 0},
                                            StickCase{"DiagonalInsideTheDeadZone", 3, 4, 0, 0},
                                            StickCase{"JustOutsideTheDeadZone", 0, 7, 0, 7.0f / 60},
-                                           StickCase{"HalfWay", 30, 0, 0.5f, 0},
-                                           StickCase{"AtTheRim", 0, -60, 0, -1},
+                                           StickCase{"HalfWay", 30, 0, 0.5f, 0}, StickCase{"AtTheRim", 0, -60, 0, -1},
                                            StickCase{"FarBeyond", 150, 0, 1, 0},
                                            StickCase{"FarDiagonal", 300, 400, 0.6f, 0.8f}),
                          [](const auto& info) { return std::string(info.param.name); });
