@@ -1,6 +1,6 @@
 #pragma once
-// The game's UI on the desktop: the UI world fed by the mouse, drawn through the back end's
-// ImGui overlay with the label font and the sprite atlases.
+// The game's UI on the desktop: the UI world fed by the mouse or the fingers, drawn through the
+// back end's ImGui overlay with the label font and the sprite atlases.
 #include <memory>
 
 namespace Engine {
@@ -11,7 +11,8 @@ class UiImGuiRenderer;
 
 class UiOverlay {
 public:
-    // Adds the UI world (when missing) with the mouse as its pointer.
+    // Adds the UI world (when missing) with the mouse, or the fingers while any is down, as its
+    // pointers.
     explicit UiOverlay(Engine::Runtime& rt);
     ~UiOverlay();
     // Hooks the drawing into the desktop back end.

@@ -4,7 +4,9 @@
 #include "GameCore/GameManager/GameManager.h"
 #include "Tidepool/ReactiveUI.h"
 #include "UI/Adapter/Adapter.h"
+#include "UI/Adapter/ComputerAdapter.h"
 #include "UI/Adapter/InputManager.h"
+#include "UI/Core/UIManager.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -83,6 +85,11 @@ void AdaptersConfig::EnableAdapter() { Tidepool::ReactiveUI::SetActiveSafe(_curr
 
 void AdaptersConfig::Update() {
     Adapter* adapter = _currentAdapter.get();
+    // Keyboard and mouse: the cursor is the player's while a popup is open or the screen shows
+    // no sticks.
+    if (dynamic_cast<ComputerAdapter*>(adapter))
+        if (GameManager* gm = GameManager::Instance())
+            if (Amble::Player* player = gm->Player.get()) player->Controls().mouseLocked = !UIManager::CursorFree();
     if (!adapter || !adapter->isActiveAndEnabled()) return;
     if (_canCameraRotate) InputManager::SetMouseInput(adapter->GetRotateInput());
     if (_canMove) InputManager::SetMovementInput(adapter->GetMovementInput());

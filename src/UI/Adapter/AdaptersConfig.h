@@ -1,6 +1,8 @@
 #pragma once
 // Feeds the current input adapter into InputManager once a frame, before the player reads it,
 // under two switches: CanMove for the movement vector and CanCameraRotate for the look vector.
+// With the keyboard-and-mouse adapter current it also frees the player's cursor while the
+// screen wants it (UIManager::CursorFree) and locks it otherwise.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

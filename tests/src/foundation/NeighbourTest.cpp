@@ -92,13 +92,13 @@ TEST_F(StoreTest, BoolsAreIntegersAndAnyNonZeroReadsTrue) {
     EXPECT_TRUE(SaveManager::GetBool("flag", false));
 }
 
-TEST_F(StoreTest, DoublesRoundTripAsTextAndBadTextIsAnError) {
+TEST_F(StoreTest, DoublesRoundTripAsTextAndBadTextGivesTheDefault) {
     SaveManager::SetDouble("d", 2.5);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("d"), "2.5");
     EXPECT_DOUBLE_EQ(SaveManager::GetDouble("d", 0), 2.5);
     EXPECT_DOUBLE_EQ(SaveManager::GetDouble("absent", 1.25), 1.25);
     Engine::PlayerPrefs::SetString("d", "lots");
-    EXPECT_THROW(SaveManager::GetDouble("d", 0), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(SaveManager::GetDouble("d", 4), 4);
 }
 
 TEST_F(StoreTest, TutorialIsOnUntilAllThreeFlagsAreSet) {

@@ -1,0 +1,15 @@
+#pragma once
+// The country group of the special offers: rich or poor. A user is poor unless marked rich.
+namespace GameCore {
+
+class SpecialOfferUserGroup {
+public:
+    SpecialOfferUserGroup() = delete;
+    static bool IsRich() { return isRich_; }
+    static void set_IsRich(bool value) { isRich_ = value; }
+
+private:
+    static inline bool isRich_ = false;
+};
+
+}  // namespace GameCore
