@@ -48,47 +48,16 @@ void ShowToast(const std::string& term) {
     NoInternetMessage::ShowMessage.Invoke(LexiLoc::Get(term));
 }
 
-}  // namespace
-
-bool AdsManager::IsExempt(bool isPremiumDisable) {
-    if (isPremiumDisable && UserData::IsPremium()) return true;
-    return !SaveManager::IsFinishGameTutorial() && UserData::IsZeroExp();
+InternetConnectionPing::ResultCallback PingInto(const std::shared_ptr<Completion>& record) {
+    return InternetConnectionPing::ResultCallback(
+        [record](InternetConnectionType t) { record->hasIntenet = t == InternetConnectionType::HasConnect; });
 }
 
-void AdsManager::ShowAd(AdType type, const std::string& placement, ResultCallback onShow, bool isPremiumDisable,
-                        float adDelay) {
-    if (!onShow) throw std::invalid_argument("AdsManager.ShowAd: a result callback is required");
-    if (IsExempt(isPremiumDisable)) {
-        onShow(AdsResult::Finished);
-        return;
-    }
-    GameReference* host = GameReference::Inst();
-    if (host && host->isActiveAndEnabled()) {
-        host->StartRoutine(ShowAdRoutine(type, placement, onShow, adDelay));
-    } else {
-        // Nowhere to run the request: it fails, never inside the call.
-        Engine::Debug::LogError("AdsManager: no GameReference to show \"" + placement + "\" on");
-        if (Engine::Runtime::Current()) AnswerNextFrame(onShow, AdsResult::Failed);
-        else onShow(AdsResult::Failed);
-    }
-    if (type == AdType::Interstitial) Analytics::GameMetrics::SendInterstitialAds(placement);
-}
-
-Engine::Routine AdsManager::ShowAdRoutine(AdType type, std::string placement, ResultCallback onShow, float adDelay) {
-    if (!isShowAds) {
-        onShow(AdsResult::Finished);
-        co_return;
-    }
-    if (adDelay != 0) co_await Engine::WaitForSeconds(adDelay);
-
+// Steps between the ping and the wait, kept out of the routine's body: the readiness of the kind,
+// its show call, and the toast when nothing is shown.
+void AskAndShow(AdType type, const std::string& placement, const std::shared_ptr<Completion>& record) {
     bool isReady = false;
     bool isPlayed = false;
-    auto record = std::make_shared<Completion>();
-    co_await InternetConnectionPing::TestInternet(
-        InternetConnectionPing::ResultCallback([record](InternetConnectionType t) {
-            record->hasIntenet = t == InternetConnectionType::HasConnect;
-        }));
-
     try {
         Engine::Debug::Log(AFAppEvents::Format("ADS hasInternet = {0}", {record->hasIntenet ? "True" : "False"}));
         auto store = AppLovinController::ResultCallback([record](AdsResult r) {
@@ -123,6 +92,46 @@ Engine::Routine AdsManager::ShowAdRoutine(AdType type, std::string placement, Re
         record->result = AdsResult::Failed;
         record->isCompleted = true;
     }
+}
+
+}  // namespace
+
+bool AdsManager::IsExempt(bool isPremiumDisable) {
+    if (isPremiumDisable && UserData::IsPremium()) return true;
+    return !SaveManager::IsFinishGameTutorial() && UserData::IsZeroExp();
+}
+
+void AdsManager::ShowAd(AdType type, const std::string& placement, ResultCallback onShow, bool isPremiumDisable,
+                        float adDelay) {
+    if (!onShow) throw std::invalid_argument("AdsManager.ShowAd: a result callback is required");
+    if (IsExempt(isPremiumDisable)) {
+        onShow(AdsResult::Finished);
+        return;
+    }
+    GameReference* host = GameReference::Inst();
+    if (host && host->isActiveAndEnabled()) {
+        host->StartRoutine(ShowAdRoutine(type, placement, onShow, adDelay));
+    } else {
+        // Nowhere to run the request: it fails, never inside the call.
+        Engine::Debug::LogError("AdsManager: no GameReference to show \"" + placement + "\" on");
+        if (Engine::Runtime::Current()) AnswerNextFrame(onShow, AdsResult::Failed);
+        else onShow(AdsResult::Failed);
+    }
+    if (type == AdType::Interstitial) Analytics::GameMetrics::SendInterstitialAds(placement);
+}
+
+Engine::Routine AdsManager::ShowAdRoutine(AdType type, std::string placement, ResultCallback onShow, float adDelay) {
+    if (!isShowAds) {
+        onShow(AdsResult::Finished);
+        co_return;
+    }
+    if (adDelay != 0) co_await Engine::WaitForSeconds(adDelay);
+
+    auto record = std::make_shared<Completion>();
+    Engine::Routine ping = InternetConnectionPing::TestInternet(PingInto(record));
+    co_await ping;
+
+    AskAndShow(type, placement, record);
 
     while (!record->isCompleted) co_await Engine::WaitForNextFrame{};
     co_await Engine::WaitForSecondsRealtime(kRealTail);

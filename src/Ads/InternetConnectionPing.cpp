@@ -28,6 +28,27 @@ struct PingState {
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
+// The log lines are built outside the routine's body.
+std::string PingedLine(const PingState& s, float budget) {
+    return Analytics::AFAppEvents::Format("Pinged with result {0} and Time {1}; Timer: {2}s",
+                                          {BoolText(s.done), std::to_string(s.time), Engine::FormatNumber(budget)});
+}
+
+std::string EndLine(const PingState& s) {
+    return Analytics::AFAppEvents::Format("End Ping with result {0} and Time {1}", {BoolText(s.done), std::to_string(s.time)});
+}
+
+void StartPing(const std::shared_ptr<PingState>& state) {
+    std::string host = InternetConnectionPing::Instance() ? InternetConnectionPing::Instance()->pingHost : std::string();
+    if (auto* system = Engine::WebRequestSystem::Current()) {
+        system->networkStatus().Ping(host, [state](std::optional<int> ms) {
+            if (state->released) return;
+            state->done = true;
+            state->time = ms ? *ms : -1;
+        });
+    }
+}
+
 }  // namespace
 
 void InternetConnectionPing::Fields(Engine::FieldVisitor& f) {
@@ -48,27 +69,16 @@ void InternetConnectionPing::HasInternet(ResultCallback callback) {
 }
 
 Engine::Routine InternetConnectionPing::TestInternet(ResultCallback callback) {
-    using Analytics::AFAppEvents;
     auto state = std::make_shared<PingState>();
-    std::string host = Instance() ? Instance()->pingHost : std::string();
-    if (auto* system = Engine::WebRequestSystem::Current()) {
-        system->networkStatus().Ping(host, [state](std::optional<int> ms) {
-            if (state->released) return;
-            state->done = true;
-            state->time = ms ? *ms : -1;
-        });
-    }
+    StartPing(state);
     float budget = kBudgetSeconds;
     Engine::Debug::LogError("Start Ping");
     while (!(budget < 0) && !state->done) {
-        Engine::Debug::LogError(AFAppEvents::Format("Pinged with result {0} and Time {1}; Timer: {2}s",
-                                                    {BoolText(state->done), std::to_string(state->time),
-                                                     Engine::FormatNumber(budget)}));
+        Engine::Debug::LogError(PingedLine(*state, budget));
         co_await Engine::WaitForNextFrame{};
         budget -= Engine::Time::unscaledDeltaTime();
     }
-    Engine::Debug::LogError(AFAppEvents::Format("End Ping with result {0} and Time {1}",
-                                                {BoolText(state->done), std::to_string(state->time)}));
+    Engine::Debug::LogError(EndLine(*state));
     int time = state->time;
     state->released = true;
     if (callback) callback(time == -1 ? InternetConnectionType::Disconnect : InternetConnectionType::HasConnect);
