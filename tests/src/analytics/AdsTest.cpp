@@ -8,10 +8,16 @@
 #include "Ads/AppLovinController.h"
 #include "Ads/GhostAds.h"
 #include "Ads/InternetConnectionPing.h"
+#include "Ads/OnPremiumDisabled.h"
 #include "AnalyticsFixture.h"
 #include "GameCore/Events/GameEventManager.h"
+#include "Statistic/TestConnection.h"
 #include "UI/Adapter/AdaptersConfig.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 using namespace GameCore;
 using Common::AdsManager;
@@ -391,6 +397,52 @@ TEST_F(AdsFixture, TheWrapperPassesTheConsentFlowUserIdAndDebugger) {
 TEST_F(AdsFixture, ARequestNeedsACallback) {
     EXPECT_THROW(AdsManager::ShowAd(AdType::Rewarded, "coinsShop", AdsManager::ResultCallback(), false, 0),
                  std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace AnalyticsTests
+
+namespace AnalyticsTests {
+namespace {
+
+TEST_F(AnalyticsFixture, PremiumButtonsAreHiddenAndRestyled) {
+    auto* button = Engine::GameObject::Create("AdsButton");
+    button->SetActive(false);
+    auto* image = button->AddComponent<Engine::Image>();
+    auto* label = Engine::GameObject::Create("Label");
+    auto* rect = label->AddComponent<Engine::RectTransform>();
+    auto* premium = button->AddComponent<Common::OnPremiumDisabled>();
+    premium->buttonImage.Reset(image);
+    premium->textPosition.Reset(rect);
+    premium->centeringPosition = Engine::Vector2(0, 12);
+    premium->greenButtonSprite = std::make_shared<Engine::Sprite>();
+
+    button->SetActive(true);  // not premium: untouched
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(image->sprite(), nullptr);
+
+    UserData::set_IsPremium(true);
+    premium->OnPremiumInit();
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_EQ(image->sprite(), premium->greenButtonSprite);
+    EXPECT_EQ(rect->anchoredPosition().y, 12);
+
+    premium->isDisableIt = false;
+    premium->Disable();
+    EXPECT_TRUE(button->activeSelf());
+}
+
+TEST_F(AnalyticsFixture, TheDebugLabelListsTheHeldEvents) {
+    auto* go = Engine::GameObject::Create("Connection");
+    auto* text = go->AddComponent<Engine::Text>();
+    text->set_text("Queue:");
+    go->AddComponent<Analytics::TestConnection>();
+    h.Step();
+    Analytics::Statistic::Queue queue{{"af_one", {}}, {"af_two", {}}};
+    Analytics::Statistic::TestQUEUESTATISTIC.Invoke(queue);
+    EXPECT_EQ(text->text(), "Queue:\naf_one\naf_two");
+    Engine::Object::DestroyImmediate(go);
+    EXPECT_TRUE(Analytics::Statistic::TestQUEUESTATISTIC.GetInvocationList().empty());
 }
 
 }  // namespace
