@@ -68,7 +68,8 @@ void AskAndShow(AdType type, const std::string& placement, const std::shared_ptr
             switch (type) {
                 case AdType::Rewarded:
                     isReady = AppLovinController::IsRewardedAdsReady();
-                    Engine::Debug::Log(AFAppEvents::Format("ADS AdsManager isReady = {0}", {isReady ? "True" : "False"}));
+                    Engine::Debug::Log(
+                        AFAppEvents::Format("ADS AdsManager isReady = {0}", {isReady ? "True" : "False"}));
                     if (isReady) isPlayed = AppLovinController::ShowRewardedAd(placement, store);
                     break;
                 case AdType::Interstitial:
@@ -79,7 +80,8 @@ void AskAndShow(AdType type, const std::string& placement, const std::shared_ptr
                     isReady = AppLovinController::IsOpenAppReady();
                     if (isReady) isPlayed = AppLovinController::ShowOpenApp(placement, store);
                     break;
-                case AdType::Banner: break;
+                case AdType::Banner:
+                    break;
             }
         }
         if (!(isReady && isPlayed)) {
@@ -114,8 +116,10 @@ void AdsManager::ShowAd(AdType type, const std::string& placement, ResultCallbac
     } else {
         // Nowhere to run the request: it fails, never inside the call.
         Engine::Debug::LogError("AdsManager: no GameReference to show \"" + placement + "\" on");
-        if (Engine::Runtime::Current()) AnswerNextFrame(onShow, AdsResult::Failed);
-        else onShow(AdsResult::Failed);
+        if (Engine::Runtime::Current())
+            AnswerNextFrame(onShow, AdsResult::Failed);
+        else
+            onShow(AdsResult::Failed);
     }
     if (type == AdType::Interstitial) Analytics::GameMetrics::SendInterstitialAds(placement);
 }
@@ -198,9 +202,12 @@ void AdsManager::ShowMediationDebugger() { AppLovinController::ShowMediationDebu
 
 bool AdsManager::CanShow(AdType type) {
     switch (type) {
-        case AdType::Rewarded: return AppLovinController::IsRewardedAdsReady();
-        case AdType::Interstitial: return AppLovinController::IsInterstitialAdsReady();
-        default: return false;
+        case AdType::Rewarded:
+            return AppLovinController::IsRewardedAdsReady();
+        case AdType::Interstitial:
+            return AppLovinController::IsInterstitialAdsReady();
+        default:
+            return false;
     }
 }
 

@@ -37,14 +37,16 @@ void AppLovinController::Initialize(const PluginsRoot::AppLovinConfig& config) {
     interstitialAdUnitId = config.AdUnit_Interstitial_Android;
     bannerAdUnitId = config.AdUnit_Banner_Android;
     openAppAdUnitId = config.AdUnit_AppOpen_Android;
-    bool unitMissing = rewardedAdUnitId.empty() || interstitialAdUnitId.empty() || bannerAdUnitId.empty() ||
-                       openAppAdUnitId.empty();
+    bool unitMissing =
+        rewardedAdUnitId.empty() || interstitialAdUnitId.empty() || bannerAdUnitId.empty() || openAppAdUnitId.empty();
     if (unitMissing) Engine::Debug::LogError("AppLovin Ad Unit should be set");
     auto* ads = Ads();
     if (!ads) return;
     ads->SetSdkKey(*config.SdkKey);
-    if (unitMissing) ads->Initialize({});
-    else ads->Initialize(&AppLovinController::OnSdkInitialized);
+    if (unitMissing)
+        ads->Initialize({});
+    else
+        ads->Initialize(&AppLovinController::OnSdkInitialized);
 }
 
 void AppLovinController::OnSdkInitialized(const Engine::AdSdkConfiguration& configuration) {
@@ -66,7 +68,9 @@ void AppLovinController::OnSdkInitialized(const Engine::AdSdkConfiguration& conf
 void AppLovinController::InitializeRewardedAds() {
     Engine::AdEvents events;
     events.loaded = [](const Engine::AdInfo&) {};
-    events.loadFailed = [](const std::string&, const Engine::AdError&) { OnResult(AdFormat::Rewarded, AdsResult::Failed); };
+    events.loadFailed = [](const std::string&, const Engine::AdError&) {
+        OnResult(AdFormat::Rewarded, AdsResult::Failed);
+    };
     events.displayed = [](const Engine::AdInfo&) {};
     events.clicked = [](const Engine::AdInfo&) {};
     events.revenuePaid = [](const Engine::AdInfo&) {};
@@ -85,7 +89,9 @@ namespace {
 Engine::AdEvents FullScreenEvents(AdFormat format, void (*onResult)(AdFormat, AdsResult)) {
     Engine::AdEvents events;
     events.loaded = [](const Engine::AdInfo&) {};
-    events.loadFailed = [format, onResult](const std::string&, const Engine::AdError&) { onResult(format, AdsResult::Failed); };
+    events.loadFailed = [format, onResult](const std::string&, const Engine::AdError&) {
+        onResult(format, AdsResult::Failed);
+    };
     events.displayed = [](const Engine::AdInfo&) {};
     events.clicked = [](const Engine::AdInfo&) {};
     events.hidden = [format, onResult](const Engine::AdInfo&) { onResult(format, AdsResult::Skipped); };

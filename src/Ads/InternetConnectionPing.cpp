@@ -6,9 +6,9 @@
 #include "GameCore/CommonSystem/GameReference.h"
 #include "Statistic/AFAppEvents.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineFields.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/FieldVisitor.h"
 #include "engine/localization/LocalizationParameter.h"
@@ -35,11 +35,13 @@ std::string PingedLine(const PingState& s, float budget) {
 }
 
 std::string EndLine(const PingState& s) {
-    return Analytics::AFAppEvents::Format("End Ping with result {0} and Time {1}", {BoolText(s.done), std::to_string(s.time)});
+    return Analytics::AFAppEvents::Format("End Ping with result {0} and Time {1}",
+                                          {BoolText(s.done), std::to_string(s.time)});
 }
 
 void StartPing(const std::shared_ptr<PingState>& state) {
-    std::string host = InternetConnectionPing::Instance() ? InternetConnectionPing::Instance()->pingHost : std::string();
+    std::string host =
+        InternetConnectionPing::Instance() ? InternetConnectionPing::Instance()->pingHost : std::string();
     if (auto* system = Engine::WebRequestSystem::Current()) {
         system->networkStatus().Ping(host, [state](std::optional<int> ms) {
             if (state->released) return;

@@ -17,7 +17,7 @@ namespace GameCore::Common {
 
 class OnPremiumDisabled : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Image> buttonImage;         // optional
+    Engine::Ref<Engine::Image> buttonImage;  // optional
     std::shared_ptr<Engine::Sprite> greenButtonSprite;
     Engine::Vector2 centeringPosition;
     Engine::Ref<Engine::RectTransform> textPosition;  // optional

@@ -20,10 +20,14 @@ std::string Lower(std::string s) {
 
 const char* PickHint(int index, const char* first, const char* second, const char* third) {
     switch (index) {
-        case 0: return first;
-        case 1: return second;
-        case 2: return third;
-        default: throw std::invalid_argument("Нету столько подсказок");
+        case 0:
+            return first;
+        case 1:
+            return second;
+        case 2:
+            return third;
+        default:
+            throw std::invalid_argument("Нету столько подсказок");
     }
 }
 
@@ -55,18 +59,30 @@ std::string AFAppEvents::Format(const std::string& format, std::initializer_list
 
 std::string AFAppEvents::BuffIdName(BuffId id) {
     switch (id) {
-        case BuffId::SimpleChest: return "SimpleChest";
-        case BuffId::RandomItem: return "RandomItem";
-        case BuffId::Compass: return "Compass";
-        case BuffId::Clock: return "Clock";
-        case BuffId::Sneakers: return "Sneakers";
-        case BuffId::Bag: return "Bag";
-        case BuffId::Package: return "Package";
-        case BuffId::Ring: return "Ring";
-        case BuffId::Lighter: return "Lighter";
-        case BuffId::HearingAid: return "HearingAid";
-        case BuffId::Weapon: return "Weapon";
-        case BuffId::CoinsReward: return "CoinsReward";
+        case BuffId::SimpleChest:
+            return "SimpleChest";
+        case BuffId::RandomItem:
+            return "RandomItem";
+        case BuffId::Compass:
+            return "Compass";
+        case BuffId::Clock:
+            return "Clock";
+        case BuffId::Sneakers:
+            return "Sneakers";
+        case BuffId::Bag:
+            return "Bag";
+        case BuffId::Package:
+            return "Package";
+        case BuffId::Ring:
+            return "Ring";
+        case BuffId::Lighter:
+            return "Lighter";
+        case BuffId::HearingAid:
+            return "HearingAid";
+        case BuffId::Weapon:
+            return "Weapon";
+        case BuffId::CoinsReward:
+            return "CoinsReward";
     }
     return std::to_string(static_cast<int>(id));
 }
@@ -81,7 +97,9 @@ std::string AFAppEvents::SPECIAL_OFFER_BUY() {
 
 std::string AFAppEvents::GetLevelUpEvent(int level) { return Format(LEVEL_UP, {std::to_string(level)}); }
 std::string AFAppEvents::Open_daylyChest(int counter) { return Format(OPEN_DAILY_CHEST, {std::to_string(counter)}); }
-std::string AFAppEvents::ProposedRandomItem(BuffId id) { return Format("af_proposed_random_item_{0}", {BuffIdName(id)}); }
+std::string AFAppEvents::ProposedRandomItem(BuffId id) {
+    return Format("af_proposed_random_item_{0}", {BuffIdName(id)});
+}
 std::string AFAppEvents::SetRandomItem(BuffId id) { return Format("af_set_random_item_{0}", {BuffIdName(id)}); }
 
 std::string AFAppEvents::SetCompliteQuestEvent(const std::string& questId) {

@@ -108,8 +108,10 @@ void GameMetrics::SendEvent(const std::string& name, const Json& data) {
 void GameMetrics::SendGameStart() {
     if (!SaveManager::IsTutorial()) {
         int state = SaveManager::GetInt(FirstSession, -1);
-        if (state == -1) SaveManager::SetInt(FirstSession, 1);
-        else if (state == 1) SaveManager::SetInt(FirstSession, 0);
+        if (state == -1)
+            SaveManager::SetInt(FirstSession, 1);
+        else if (state == 1)
+            SaveManager::SetInt(FirstSession, 0);
     }
     SendEvent("game_start", One(GetMode(), One("userid", Json(KitInstallId()))));
     SaveManager::SetString(TimeStartKey, std::to_string(StoredDate::NowLocalTicks()));
@@ -173,8 +175,10 @@ void GameMetrics::SendGameResult(bool isWin) {
 }
 
 void GameMetrics::SendSimpleRewardedAds(const std::string& placement, const std::string& itemName) {
-    if (placement == "start_bonus_item") SendEvent("rewarded_ads", One(placement, One(itemName, Empty())));
-    else SendEvent("rewarded_ads", One(placement, Empty()));
+    if (placement == "start_bonus_item")
+        SendEvent("rewarded_ads", One(placement, One(itemName, Empty())));
+    else
+        SendEvent("rewarded_ads", One(placement, Empty()));
 }
 
 void GameMetrics::SendHelpItemForReward(const std::string& item, const std::string& placement) {
@@ -195,17 +199,14 @@ void GameMetrics::SendItemBuy(const std::string& item) {
     SendEvent("item_buy", One(item, One("player_level", Json(SaveManager::GetInt("LevelCached", PlayerLevel())))));
 }
 
-void GameMetrics::SendLevelUp(int level) {
-    SendEvent("player_level", One("level_" + std::to_string(level), Empty()));
-}
+void GameMetrics::SendLevelUp(int level) { SendEvent("player_level", One("level_" + std::to_string(level), Empty())); }
 
 void GameMetrics::SendRateUs(int stars) {
     SendEvent("rate_us_stars", One(stars < 0 ? std::string("pass") : "stars_" + std::to_string(stars + 1), Empty()));
 }
 
 void GameMetrics::SendSkillBuy(const std::string& skill, int level, int count) {
-    SendEvent("skill_buy",
-              One("skill_" + std::to_string(count), One(skill + "_" + std::to_string(level), Empty())));
+    SendEvent("skill_buy", One("skill_" + std::to_string(count), One(skill + "_" + std::to_string(level), Empty())));
 }
 
 void GameMetrics::SendBeforeTutorial(const std::string& action) { SendEvent("before_tutorial", One(action, Empty())); }

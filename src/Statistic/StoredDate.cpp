@@ -66,16 +66,21 @@ std::optional<int64_t> ReadDevice(const std::string& s, const std::string& cultu
         if (std::isdigit(c)) {
             long v = 0;
             size_t start = i;
-            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && i - start < 5) v = v * 10 + (s[i++] - '0');
+            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && i - start < 5)
+                v = v * 10 + (s[i++] - '0');
             numbers.push_back(static_cast<int>(v));
             continue;
         }
         if (std::isalpha(c)) {
             std::string word;
-            while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) word += static_cast<char>(std::toupper(s[i++]));
-            if (word == "PM") pm = true;
-            else if (word == "AM") am = true;
-            else return std::nullopt;
+            while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])))
+                word += static_cast<char>(std::toupper(s[i++]));
+            if (word == "PM")
+                pm = true;
+            else if (word == "AM")
+                am = true;
+            else
+                return std::nullopt;
             continue;
         }
         ++i;
@@ -83,9 +88,15 @@ std::optional<int64_t> ReadDevice(const std::string& s, const std::string& cultu
     if (numbers.size() < 5 || numbers.size() > 6) return std::nullopt;
     Engine::DateTimeParts p;
     switch (OrderOf(culture)) {
-        case DateOrder::MonthDayYear: p.month = numbers[0], p.day = numbers[1], p.year = numbers[2]; break;
-        case DateOrder::DayMonthYear: p.day = numbers[0], p.month = numbers[1], p.year = numbers[2]; break;
-        case DateOrder::YearMonthDay: p.year = numbers[0], p.month = numbers[1], p.day = numbers[2]; break;
+        case DateOrder::MonthDayYear:
+            p.month = numbers[0], p.day = numbers[1], p.year = numbers[2];
+            break;
+        case DateOrder::DayMonthYear:
+            p.day = numbers[0], p.month = numbers[1], p.year = numbers[2];
+            break;
+        case DateOrder::YearMonthDay:
+            p.year = numbers[0], p.month = numbers[1], p.day = numbers[2];
+            break;
     }
     p.hour = numbers[3];
     p.minute = numbers[4];

@@ -105,7 +105,8 @@ void UserTimer::OnApplicationFocus(bool hasFocus) {
         return;
     }
     if (!isFirstLaunch) return;
-    auto rolledUp = StoredDate::Read(SaveManager::GetString(KeyTimeOnApplicationRollUp, ""), StoredDate::DeviceCulture());
+    auto rolledUp =
+        StoredDate::Read(SaveManager::GetString(KeyTimeOnApplicationRollUp, ""), StoredDate::DeviceCulture());
     if (rolledUp && *rolledUp + 30 * StoredDate::kTicksPerMinute < now) isFirstLaunch = false;
 }
 
@@ -119,8 +120,8 @@ void UserTimer::SendPlaySession() {
 void UserTimer::SendRetention() {
     if (SaveManager::GetInt(kLastDataSave, 0) == -1 || IsFirstDay()) return;
     if (!_firstDay) return;  // no readable first launch to count the days from
-    int64_t days = (StoredDate::DateOf(StoredDate::NowLocalTicks()) - StoredDate::DateOf(*_firstDay)) /
-                   StoredDate::kTicksPerDay;
+    int64_t days =
+        (StoredDate::DateOf(StoredDate::NowLocalTicks()) - StoredDate::DateOf(*_firstDay)) / StoredDate::kTicksPerDay;
     int a = SaveManager::GetInt(kLastDataSave, 0);
     if (days == a) return;
     if (days == a + 1) {

@@ -189,9 +189,9 @@ TEST_F(AdsFixture, InGameAdvertisementsSwitchTheControlsOffUntilTheResult) {
     // Exempt: off and on again within the call.
     UserData::set_IsPremium(true);
     bool offInCallback = false;
-    AdsManager::ShowAdsInGame(AdType::Rewarded, "AdTv",
-                              AdsManager::ResultCallback([&](AdsResult) { offInCallback = !adapters->ControlEnabled(); }),
-                              true, "");
+    AdsManager::ShowAdsInGame(
+        AdType::Rewarded, "AdTv",
+        AdsManager::ResultCallback([&](AdsResult) { offInCallback = !adapters->ControlEnabled(); }), true, "");
     EXPECT_TRUE(offInCallback);
     EXPECT_TRUE(adapters->ControlEnabled());
     // Not exempt: off through the 1.5 s delay and the showing.

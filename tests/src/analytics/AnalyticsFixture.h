@@ -65,10 +65,10 @@ protected:
         SetExp(0);
     }
 
-
     // The persistent application object with the authored difficulty rows and a ping component.
     void MakeApp(GameCore::DifficultyType current = GameCore::DifficultyType::Easy, bool withPing = true) {
-        std::string ping = withPing ? R"(, { "type": "GameCore.Common.InternetConnectionPing", "pingHost": "ping.test" })" : "";
+        std::string ping =
+            withPing ? R"(, { "type": "GameCore.Common.InternetConnectionPing", "pingHost": "ping.test" })" : "";
         h.LoadSceneJson(R"({ "objects": [ { "name": "GameReference", "components": [
             { "type": "GameCore.GameReference" },
             { "type": "GameCore.DifficultyController", "config": "config/DifficultyConfig.json" })" +

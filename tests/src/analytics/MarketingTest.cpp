@@ -71,8 +71,10 @@ TEST_P(Uptime, AMinuteOfPlaySendsItsMilestone) {
     EXPECT_TRUE(Named("af_uptime_").empty());
     h.StepSeconds(1.0f);
     EXPECT_EQ(SaveManager::GetInt(UserTimer::TIME_USER_GAME), minute);
-    if (*name) EXPECT_EQ(Named("af_uptime_"), std::vector<std::string>{name});
-    else EXPECT_TRUE(Named("af_uptime_").empty());
+    if (*name)
+        EXPECT_EQ(Named("af_uptime_"), std::vector<std::string>{name});
+    else
+        EXPECT_TRUE(Named("af_uptime_").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Marketing, Uptime,
@@ -104,9 +106,9 @@ TEST_F(MarketingFixture, LaunchesOnConsecutiveDaysCountAndAGapEndsRetention) {
     Launch();
     EXPECT_EQ(Named("af_retention_"), (std::vector<std::string>{"af_retention_d1", "af_retention_d2"}));
     EXPECT_EQ(SaveManager::GetInt("lastDataSave"), -1);
-    EXPECT_EQ(Named("af_playsession_"), (std::vector<std::string>{"af_playsession_1", "af_playsession_2",
-                                                                   "af_playsession_3", "af_playsession_4",
-                                                                   "af_playsession_5"}));
+    EXPECT_EQ(Named("af_playsession_"),
+              (std::vector<std::string>{"af_playsession_1", "af_playsession_2", "af_playsession_3", "af_playsession_4",
+                                        "af_playsession_5"}));
 }
 
 TEST_F(MarketingFixture, ALaunchWithinTheFirstDayIsSkippedAndTheNextDaysGapEndsRetention) {

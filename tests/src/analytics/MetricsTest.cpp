@@ -64,7 +64,8 @@ void Minutes(AnalyticsFixture& f, int64_t minutes) {
 }
 
 const PayloadCase kPayloads[] = {
-    {"GameStartWithoutInstall", [](AnalyticsFixture&) { GameMetrics::SendGameStart(); },
+    {"GameStartWithoutInstall",
+     [](AnalyticsFixture&) { GameMetrics::SendGameStart(); },
      {{"game_start", R"({"tutorial":{"userid":-1}})"}}},
     {"GameStartWithInstall",
      [](AnalyticsFixture&) {
@@ -181,7 +182,8 @@ TEST_F(MetricsFixture, GameStartAdvancesTheFirstSessionAndStoresTheStart) {
     GameMetrics::SendGameStart();
     EXPECT_EQ(SaveManager::GetInt(GameMetrics::FirstSession, -1), 0);
     EXPECT_EQ(Reported().back().payload, R"({"Easy":{"userid":-1}})");
-    EXPECT_EQ(SaveManager::GetString(GameMetrics::TimeStartKey), std::to_string(Analytics::StoredDate::NowLocalTicks()));
+    EXPECT_EQ(SaveManager::GetString(GameMetrics::TimeStartKey),
+              std::to_string(Analytics::StoredDate::NowLocalTicks()));
     Engine::PlayerPrefs::SetInt(GameMetrics::LastLevel, 1);
     GameMetrics::SendGameResult(true);
     EXPECT_EQ(Reported().back().payload, R"({"Easy":{"":""}})");
@@ -204,21 +206,20 @@ TEST_P(Mode, FollowsDifficultyTutorialAndFirstSession) {
     EXPECT_EQ(GameMetrics::GetMode(), c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Metrics, Mode,
-    ::testing::Values(ModeCase{DifficultyType::Ghost, false, false, "tutorial"},
-                      ModeCase{DifficultyType::Ghost, true, false, "Ghost"},
-                      ModeCase{DifficultyType::Ghost, true, true, "tutorial"},
-                      ModeCase{DifficultyType::Easy, false, true, "tutorial"},
-                      ModeCase{DifficultyType::Easy, true, true, "tutorial"},
-                      ModeCase{DifficultyType::Easy, true, false, "Easy"},
-                      ModeCase{DifficultyType::Normal, false, true, "Normal"},
-                      ModeCase{DifficultyType::Hard, false, false, "Hard"}),
-    [](const auto& info) {
-        const auto& c = info.param;
-        return DifficultyTypeName(c.difficulty) + (c.tutorialDone ? "Done" : "InTutorial") +
-               (c.firstSession ? "FirstSession" : "Later");
-    });
+INSTANTIATE_TEST_SUITE_P(Metrics, Mode,
+                         ::testing::Values(ModeCase{DifficultyType::Ghost, false, false, "tutorial"},
+                                           ModeCase{DifficultyType::Ghost, true, false, "Ghost"},
+                                           ModeCase{DifficultyType::Ghost, true, true, "tutorial"},
+                                           ModeCase{DifficultyType::Easy, false, true, "tutorial"},
+                                           ModeCase{DifficultyType::Easy, true, true, "tutorial"},
+                                           ModeCase{DifficultyType::Easy, true, false, "Easy"},
+                                           ModeCase{DifficultyType::Normal, false, true, "Normal"},
+                                           ModeCase{DifficultyType::Hard, false, false, "Hard"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return DifficultyTypeName(c.difficulty) + (c.tutorialDone ? "Done" : "InTutorial") +
+                                    (c.firstSession ? "FirstSession" : "Later");
+                         });
 
 TEST_F(MetricsFixture, UnreachableNetworkReportsToAnalyticsButNotToTheKit) {
     MakeApp();
@@ -239,7 +240,7 @@ TEST_F(MetricsFixture, KitNotStartedIsLoggedAndNothingIsRaised) {
 
 TEST(MinutesBucket, Edges) {
     const std::pair<long long, const char*> cases[] = {
-        {-3, ""},       {0, ""},        {1, "1-2m"},    {2, "1-2m"},    {3, "3-5m"},     {10, "6-10m"},
+        {-3, ""},       {0, ""},        {1, "1-2m"},    {2, "1-2m"},    {3, "3-5m"},    {10, "6-10m"},
         {11, "11-15m"}, {16, "16-20m"}, {30, "26-30m"}, {31, "31-40m"}, {60, "51-60m"}, {61, "over 60m"}};
     for (const auto& [m, bucket] : cases) EXPECT_EQ(GameMetrics::MinutesBucket(m), bucket) << m;
 }
