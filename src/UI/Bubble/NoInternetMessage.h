@@ -1,6 +1,6 @@
 #pragma once
-// The toast service's static events. What exists now: the events, which anyone may raise; a
-// raise with no listener does nothing. The toast component comes with the overlays.
+// The toast service's static events, which any subsystem may raise; a raise with no listener
+// does nothing.
 #include <string>
 
 #include "GameCore/Events/GameEvent.h"

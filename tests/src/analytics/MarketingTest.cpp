@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Marketing, Uptime,
                                            std::pair{30, "af_uptime_030"}),
                          [](const auto& info) { return "Minute" + std::to_string(info.param.first); });
 
+TEST_F(MarketingFixture, ALaterCopyOfTheApplicationObjectCountsNoLaunch) {
+    const char* scene = R"({ "objects": [ { "name": "GameReference", "components": [
+        { "type": "GameCore.GameReference" }, { "type": "GameCore.UserTimer" } ] } ] })";
+    h.LoadSceneJson(scene, "First");
+    h.Step();
+    h.LoadSceneJson(scene, "Second");
+    h.Step(2);
+    EXPECT_EQ(SaveManager::GetInt("Play_session"), 1);
+    EXPECT_EQ(Named("af_playsession_"), std::vector<std::string>{"af_playsession_1"});
+}
+
 TEST(TimeOptimaze, PadsToTheUptimeEndings) {
     EXPECT_EQ(UserTimer::TimeOptimaze(1, 3), "01");
     EXPECT_EQ(UserTimer::TimeOptimaze(9, 3), "09");
