@@ -1,9 +1,14 @@
 #include "UiOverlay.h"
 
+#include <imgui.h>
+
+#include <string>
+
 #include "engine/app/DesktopBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/services/Services.h"
 #include "engine/ui/CallbackPointerSource.h"
 #include "engine/ui/UiImGuiRenderer.h"
 #include "engine/ui/UiWorld.h"
@@ -42,12 +47,45 @@ UiOverlay::UiOverlay(Runtime& rt) : rt_(rt), renderer_(std::make_unique<UiImGuiR
 
 UiOverlay::~UiOverlay() = default;
 
+namespace {
+
+// The stand-in ad service's showing as a card over the game, and its banner as a strip.
+void DrawAdvertisements() {
+    auto* services = Services::Current();
+    if (!services || &services->ads() != &services->fakes().ads) return;
+    const FakeAdvertisements& ads = services->fakes().ads;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const auto& showing = ads.showing();
+    if (ads.AnyBannerVisible() && !showing) {
+        ImVec2 a(screen.x * 0.5f - 160, screen.y - 50), b(screen.x * 0.5f + 160, screen.y);
+        draw->AddRectFilled(a, b, IM_COL32(235, 235, 225, 255));
+        draw->AddRect(a, b, IM_COL32(90, 90, 90, 255));
+        draw->AddText(ImVec2(a.x + 12, a.y + 16), IM_COL32(40, 40, 40, 255), "Advertisement banner");
+    }
+    if (!showing) return;
+    draw->AddRectFilled(ImVec2(0, 0), screen, IM_COL32(0, 0, 0, 170));
+    ImVec2 a(screen.x * 0.5f - 240, screen.y * 0.5f - 110), b(screen.x * 0.5f + 240, screen.y * 0.5f + 110);
+    draw->AddRectFilled(a, b, IM_COL32(245, 240, 225, 255), 8.0f);
+    ImU32 ink = IM_COL32(30, 30, 30, 255);
+    std::string kind = std::string(ToString(showing->format)) + " advertisement";
+    std::string placement = "Placement: " + showing->placement;
+    const char* outcome = showing->format == AdFormat::Rewarded ? "Watched to the end: the reward is paid"
+                                                                : "Closes by itself when it ends";
+    draw->AddText(ImVec2(a.x + 24, a.y + 30), ink, kind.c_str());
+    draw->AddText(ImVec2(a.x + 24, a.y + 80), ink, placement.c_str());
+    draw->AddText(ImVec2(a.x + 24, a.y + 130), IM_COL32(90, 90, 90, 255), outcome);
+}
+
+}  // namespace
+
 void UiOverlay::Attach(DesktopBackend& backend) {
     backend.setupOverlay = [this](ImGuiContext* ctx) { renderer_->Setup(ctx, rt_.GetModule<UiWorld>()); };
     backend.drawOverlay = [this] {
         auto* ui = rt_.GetModule<UiWorld>();
         if (!ui) return;
         renderer_->Draw(ui->drawList());
+        DrawAdvertisements();
         // Layout follows the window from the next frame on.
         if (auto* world = rt_.GetModule<RenderWorld>())
             if (world->screenWidth() != ui->screenWidth() || world->screenHeight() != ui->screenHeight())

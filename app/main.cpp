@@ -79,6 +79,8 @@ int Run(Runtime& rt, const AppOptions& o) {
         std::printf("frames run: %lld, time per frame: %.3f ms\n", frames, frames ? ms / frames : 0.0);
         return code;
     }
+    // A showing of the stand-in ad service lasts 2 s of real time while the overlay draws it.
+    if (auto* services = Services::Current()) services->fakes().ads.script.showHoldSeconds = 2.0;
     DesktopBackend desktop;
     UiOverlay overlay(rt);
     overlay.Attach(desktop);

@@ -1,6 +1,26 @@
 #include "engine/services/FakeAdvertisements.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
+
+double FakeAdvertisements::RealNow() {
+    auto* rt = Runtime::Current();
+    return rt ? rt->realClock().Seconds() : 0.0;
+}
+
+void FakeAdvertisements::Post(std::function<void()> callback) {
+    if (showing_) held_.push_back(std::move(callback));
+    else queue_->Post(this, std::move(callback));
+}
+
+void FakeAdvertisements::Tick() {
+    if (!showing_ || RealNow() < showingEnds_) return;
+    showing_.reset();
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& cb : held) queue_->Post(this, std::move(cb));
+}
 
 FakeAdvertisements::FakeAdvertisements(std::shared_ptr<CallbackQueue> queue) : queue_(std::move(queue)) {}
 
@@ -75,8 +95,12 @@ void FakeAdvertisements::Show(AdFormat format, const std::string& adUnitId, cons
         return;
     }
     ready_.erase({format, adUnitId});
+    if (script.showHoldSeconds > 0) {
+        showing_ = ShowCall{format, adUnitId, placement};
+        showingEnds_ = RealNow() + script.showHoldSeconds;
+    }
     auto post = [this, format, info](auto member) {
-        queue_->Post(this, [this, format, info, member] {
+        Post([this, format, info, member] {
             if (auto& cb = EventsOf(format).*member) cb(info);
         });
     };
@@ -88,14 +112,14 @@ void FakeAdvertisements::Show(AdFormat format, const std::string& adUnitId, cons
             post(&AdEvents::revenuePaid);
             if (outcome == ShowOutcome::Watched && format == AdFormat::Rewarded) {
                 AdReward reward = script.reward;
-                queue_->Post(this, [this, format, info, reward] {
+                Post([this, format, info, reward] {
                     if (auto& cb = EventsOf(format).rewardReceived) cb(info, reward);
                 });
             }
             post(&AdEvents::hidden);
             break;
         case ShowOutcome::Fail:
-            queue_->Post(this, [this, format, info] {
+            Post([this, format, info] {
                 if (auto& cb = EventsOf(format).displayFailed) cb(info, AdError{-2, "The ad failed to display"});
             });
             break;

@@ -1,8 +1,11 @@
 #pragma once
 // In-process ad service for tests and the desktop: every ad loads and is watched to the end unless
-// the script says otherwise. Answers are queued and delivered by the callback queue.
+// the script says otherwise. Answers are queued and delivered by the callback queue; with a hold
+// a showing's answers wait that long on the engine's real clock (the desktop draws the showing
+// meanwhile).
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +39,7 @@ public:
         double revenue = 0.01;
         std::string networkName = "FakeNetwork";
         AdReward reward{"reward", 1};
+        double showHoldSeconds = 0;  // real seconds a showing lasts before its events
     };
 
     struct ShowCall {
@@ -79,12 +83,19 @@ public:
     bool IsBannerVisible(const std::string& adUnitId) const { return visibleBanners_.count(adUnitId) > 0; }
     bool IsBannerAutoRefreshing(const std::string& adUnitId) const { return refreshingBanners_.count(adUnitId) > 0; }
     BannerPosition bannerPosition() const { return bannerPosition_; }
+    // The showing being held, if any.
+    const std::optional<ShowCall>& showing() const { return showing_; }
+    bool AnyBannerVisible() const { return !visibleBanners_.empty(); }
+    // Releases a held showing's events once its time is up (called once a frame by Services::Poll).
+    void Tick();
     const BannerOptions& bannerOptions() const { return bannerOptions_; }
 
 private:
     AdInfo Info(const std::string& adUnitId, const std::string& placement) const;
     AdEvents& EventsOf(AdFormat format) { return events_[static_cast<int>(format)]; }
     void PostLoad(AdFormat format, const std::string& adUnitId);
+    void Post(std::function<void()> callback);
+    static double RealNow();
 
     std::shared_ptr<CallbackQueue> queue_;
     std::array<AdEvents, kAdFormatCount> events_;
@@ -99,6 +110,9 @@ private:
     std::set<std::string> banners_, visibleBanners_, refreshingBanners_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
     BannerOptions bannerOptions_;
+    std::optional<ShowCall> showing_;
+    double showingEnds_ = 0;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace Engine

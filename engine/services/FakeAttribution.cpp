@@ -1,5 +1,7 @@
 #include "engine/services/FakeAttribution.h"
 
+#include "engine/core/Debug.h"
+
 namespace Engine {
 
 FakeAttribution::FakeAttribution(std::shared_ptr<CallbackQueue> queue) : queue_(std::move(queue)) {}
@@ -37,6 +39,18 @@ void FakeAttribution::Start() {
 }
 
 void FakeAttribution::SendEvent(const std::string& name, const std::optional<std::map<std::string, std::string>>& values) {
+    // One log line per event, so a desktop run shows what would have gone out.
+    std::string line = "Marketing event \"" + name + "\"";
+    if (values) {
+        line += " {";
+        bool first = true;
+        for (const auto& [k, v] : *values) {
+            line += (first ? "" : ", ") + k + ": " + v;
+            first = false;
+        }
+        line += "}";
+    }
+    Debug::Log(line);
     events_.push_back({name, values});
 }
 

@@ -1,5 +1,7 @@
 #include "engine/services/FakeProductAnalytics.h"
 
+#include "engine/core/Debug.h"
+
 namespace Engine {
 
 FakeProductAnalytics::FakeProductAnalytics(std::shared_ptr<CallbackQueue> queue) : queue_(std::move(queue)) {}
@@ -7,6 +9,8 @@ FakeProductAnalytics::FakeProductAnalytics(std::shared_ptr<CallbackQueue> queue)
 FakeProductAnalytics::~FakeProductAnalytics() { queue_->Cancel(this); }
 
 void FakeProductAnalytics::ReportEvent(const std::string& name, const Json& parameters) {
+    // One log line per event, so a desktop run shows what would have gone out.
+    Debug::Log("Analytics event " + name + " " + parameters.Dump());
     reported_.push_back({name, parameters});
     buffered_.push_back({name, parameters});
 }

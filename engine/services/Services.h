@@ -73,7 +73,10 @@ public:
     const std::shared_ptr<CallbackQueue>& callbacks() const { return queue_; }
 
     // Delivers the callbacks queued before this call (called once per frame by the runtime).
-    void Poll() { queue_->Deliver(); }
+    void Poll() {
+        fakes_->ads.Tick();
+        queue_->Deliver();
+    }
 
 private:
     template <class I>

@@ -1,5 +1,6 @@
 #include "PluginsRoot/StartUp.h"
 
+#include "Ads/AppLovinController.h"
 #include "PluginsRoot/Initializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,7 +11,10 @@ namespace PluginsRoot {
 
 ENGINE_REGISTER(StartUp, "PluginsRoot.StartUp").Base("Engine.Behaviour");
 
-void StartUp::Fields(Engine::FieldVisitor& f) { f("reportCompletion", reportCompletion); }
+void StartUp::Fields(Engine::FieldVisitor& f) {
+    f("reportCompletion", reportCompletion);
+    f("AppLovin", AppLovin);
+}
 
 void StartUp::Awake() {
     if (instance_ && instance_.get() != this) {
@@ -19,6 +23,12 @@ void StartUp::Awake() {
     }
     instance_.Reset(this);
     Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void StartUp::Start() {
+    if (instance_.get() != this) return;
+    GameCore::Common::AppLovinController::LoadAndShowCmpFlow();
+    GameCore::Common::AppLovinController::Initialize(AppLovin);
 }
 
 void StartUp::Update() {

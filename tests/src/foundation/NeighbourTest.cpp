@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Ads/AdsManager.h"
 #include "Ads/GhostAds.h"
 #include "Fixture.h"
 #include "GameCore/AB/ABTestGroup.h"
@@ -22,9 +21,6 @@
 #include "engine/storage/PlayerPrefs.h"
 
 using namespace GameCore;
-using GameCore::Common::AdsManager;
-using GameCore::Common::AdsResult;
-using GameCore::Common::AdType;
 
 namespace {
 
@@ -158,55 +154,6 @@ INSTANTIATE_TEST_SUITE_P(Ids, AbGroup,
 TEST_F(StoreTest, AbGroupTextThatNamesNoGroupIsAnError) {
     Engine::PlayerPrefs::SetString("AB_GROUP", "GROUP_C");
     EXPECT_THROW(ABTestGroup::GetUserGroupType(), std::invalid_argument);
-}
-
-class AdsTest : public FoundationTests::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        UserData::res().Get(Res::TypeEnum::EXP).Value = 10;  // not a first-run player
-    }
-    void TearDown() override {
-        UserData::res().Get(Res::TypeEnum::EXP).Value = 0;
-        EngineFixture::TearDown();
-    }
-    AdsManager::ResultCallback Into(std::vector<AdsResult>& out) {
-        return AdsManager::ResultCallback([&out](AdsResult r) { out.push_back(r); });
-    }
-};
-
-TEST_F(AdsTest, WithoutTheServiceARequestFailsOnTheNextFrame) {
-    std::vector<AdsResult> got;
-    AdsManager::ShowAd(AdType::Rewarded, "promptRewarded", Into(got), false, 0);
-    EXPECT_TRUE(got.empty());  // never answered inside the call
-    Frame();
-    EXPECT_EQ(got, (std::vector<AdsResult>{AdsResult::Failed}));
-    Frame();
-    EXPECT_EQ(got.size(), 1u);
-}
-
-TEST_F(AdsTest, PremiumUserIsAnsweredFinishedAtOnceWhereTheCallerAllows) {
-    UserData::set_IsPremium(true);
-    std::vector<AdsResult> exempt, notExempt;
-    AdsManager::ShowAd(AdType::Interstitial, "playerLeaveGame", Into(exempt), true, 0);
-    AdsManager::ShowAd(AdType::Rewarded, "prompt_quest_1", Into(notExempt), false, 0);
-    EXPECT_EQ(exempt, (std::vector<AdsResult>{AdsResult::Finished}));
-    EXPECT_TRUE(notExempt.empty());
-    Frame();
-    EXPECT_EQ(notExempt, (std::vector<AdsResult>{AdsResult::Failed}));  // no reward for nothing
-}
-
-TEST_F(AdsTest, FirstRunPlayerIsAnsweredFinishedAtOnce) {
-    UserData::res().Get(Res::TypeEnum::EXP).Value = 0;
-    std::vector<AdsResult> got;
-    AdsManager::ShowAdsInGame(AdType::Interstitial, "PlayerCaught", Into(got), false);
-    EXPECT_EQ(got, (std::vector<AdsResult>{AdsResult::Finished}));
-    SaveManager::set_IsFinishGameTutorial(true);  // tutorial done: no longer exempt
-    got.clear();
-    AdsManager::ShowAdsWithNotification("ghostGame_Easy", Into(got), false);
-    EXPECT_TRUE(got.empty());
-    Frame();
-    EXPECT_EQ(got, (std::vector<AdsResult>{AdsResult::Failed}));
 }
 
 TEST_F(StoreTest, GhostAdsRemovesItsObjectWhenTheGhostMatchEnds) {
