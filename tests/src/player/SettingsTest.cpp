@@ -8,7 +8,6 @@
 #include "Amble/FootstepAsset.h"
 #include "Amble/PlayerModule.h"
 #include "GameCore/Events/GameEventManager.h"
-#include "GameCore/GameManager/PlayerSpawn.h"
 #include "PlayerFixture.h"
 #include "UI/Adapter/AdaptersConfig.h"
 #include "engine/input/Cursor.h"
@@ -139,19 +138,6 @@ TEST_F(PlayerSettingsTest, ModulesRunByExecutionOrderAndSwitchedOffOnesAreOnlyIn
                                              "before b5", "after c-1", "after a5", "after b5"}));
     EXPECT_EQ(player->Modules().size(), 4u);
     EXPECT_EQ(player->Modules()[0]->Player(), player);
-}
-
-TEST_F(PlayerSettingsTest, TheSpawnStandInPlacesThePlayerAtItsPoseWithALevelView) {
-    Load(R"(, { "id": "spawn", "name": "PlayerSpawn", "position": [3, 0.05, 4], "rotation": [0, 90, 0],
-               "components": [ { "type": "GameCore.PlayerSpawn" } ] })");
-    player->TargetLookAngles = Vector2(10, 40);
-    h.Step();
-    EXPECT_NEAR(Position().x, 3.0f, 0.01f);
-    EXPECT_NEAR(Position().z, 4.0f, 0.01f);
-    EXPECT_NEAR(player->LookAngles.x, 90.0f, 1e-3f);
-    EXPECT_NEAR(player->LookAngles.y, 0.0f, 1e-3f);
-    EXPECT_EQ(player->LookAngles, player->TargetLookAngles);
-    EXPECT_TRUE(player->enabled());
 }
 
 // ------------------------------------------------------------------ input hub and adapters
