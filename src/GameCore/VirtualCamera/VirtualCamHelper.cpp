@@ -9,7 +9,8 @@ namespace GameCore {
 
 ENGINE_REGISTER(VirtualCamHelper, "GameCore.VirtualCamHelper").Base("Engine.Behaviour");
 
-void VirtualCamHelper::Fields(Engine::FieldVisitor& f) { f("type", type); }
+// Authored as "cameraType": "type" names the component itself in a scene.
+void VirtualCamHelper::Fields(Engine::FieldVisitor& f) { f("cameraType", type); }
 
 void VirtualCamHelper::Start() {
     // A type already taken throws here and the first registration stays.

@@ -24,6 +24,8 @@
 #include "UI/Adapter/InputManager.h"
 #include "UI/Core/UIManager.h"
 #include "engine/animation/AnimationWorld.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +46,11 @@ using GameCore::UI::UIManager;
 inline constexpr int kLives = 2;
 inline constexpr int kEscapeReward = 10;
 inline constexpr float kFilmSeconds = 2.0f;
+
+// The player's body animations: standing, and one scripted state of a second.
+inline constexpr const char* kPlayerAnimations = R"({ "layers": [ { "name": "Base Layer", "stateMachine": {
+    "defaultState": "idle",
+    "states": [ {"name": "idle", "length": 1, "loop": true}, {"name": "climbUpAnim", "length": 1} ] } } ] })";
 
 inline std::shared_ptr<Engine::TimelineAsset> Timeline(const std::string& json) {
     std::string error;
@@ -140,6 +147,11 @@ protected:
         ASSERT_NE(gm, nullptr);
         player = gm->Player.get();
         ASSERT_NE(player, nullptr);
+        auto* animator = player->gameObject()->AddComponent<Engine::Animator>();
+        std::string error;
+        animator->set_runtimeAnimatorController(Engine::AnimatorController::FromJson(kPlayerAnimations, "player.controller", &error));
+        EXPECT_TRUE(error.empty()) << error;
+        animator->set_enabled(false);
         player->gameObject()->AddComponent<PlayerAnimController>();
         films = Engine::GameObject::Find("CutScenes")->GetComponent<ReelworkController>();
         for (auto& film : films->reelwerkFilms)
