@@ -6,6 +6,7 @@
 
 #include "Amble/Player.h"
 #include "engine/app/HeadlessBackend.h"
+#include "engine/animation/AnimationWorld.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/timeline/CameraWorld.h"
+#include "engine/timeline/TimelineWorld.h"
 #include "engine/ui/UiWorld.h"
 
 namespace {
@@ -40,6 +43,9 @@ protected:
         audio.output = AudioOptions::Output::Silent;
         h.runtime().AddModule(std::make_unique<AudioWorld>(audio));
         h.runtime().AddModule(std::make_unique<UiWorld>());
+        h.runtime().AddModule(std::make_unique<AnimationWorld>());
+        h.runtime().AddModule(std::make_unique<TimelineWorld>());
+        h.runtime().AddModule(std::make_unique<CameraWorld>());
         h.SetBuildList({{"Loading", "scenes/Loading.json"},
                         {"MainMenu", "scenes/MainMenu.json"},
                         {"Game", "scenes/Game.json"}});
