@@ -35,6 +35,8 @@ void PlayerAnimController::Play(Engine::Transform* start, const std::string& nam
     transform()->SetParent(root, true);
     SwitchAnimationModeOn();
     playing_ = name;
+    // A state machine added after this component was created is taken now.
+    if (!_animator) _animator.Reset(GetComponent<Engine::Animator>());
     if (Engine::Animator* a = _animator.get()) {
         a->set_enabled(true);
         a->Play(name, 0, 0.0f);

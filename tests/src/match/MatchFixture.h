@@ -152,7 +152,6 @@ protected:
         animator->set_runtimeAnimatorController(Engine::AnimatorController::FromJson(kPlayerAnimations, "player.controller", &error));
         EXPECT_TRUE(error.empty()) << error;
         animator->set_enabled(false);
-        player->gameObject()->AddComponent<PlayerAnimController>();
         films = Engine::GameObject::Find("CutScenes")->GetComponent<ReelworkController>();
         for (auto& film : films->reelwerkFilms)
             film.asset = Timeline(R"({ "duration": )" + std::to_string(kFilmSeconds) + R"(, "tracks": [] })");

@@ -189,7 +189,7 @@ TEST_F(InputHubTest, TheKeyboardAdapterFeedsTheHubUnderItsSwitches) {
     EXPECT_NE(config->CurrentAdapter(), nullptr);
     EXPECT_TRUE(player->Controls().mouseLocked);
     Hold(KeyCode::D);
-    h.Step();
+    h.Step(2);  // the match controller's first spawn turns the control on
     EXPECT_EQ(InputManager::MovementInput(), Vector3(1, 0, 0));
     EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::Locked);
     config->set_CanMove(false);
