@@ -5,8 +5,10 @@ namespace {
 
 bool RegisterTracks() {
     using Engine::TrackRegistry;
-    TrackRegistry::Register("Sound.SoundController", {{"Sound.PlaySound", "StopSound"}, "Sound.PlaySound", "Engine.Transform"});
-    TrackRegistry::Register("BotTrack.BotHelper", {{"BotTrack.Attention", "BotTrack.Teleport"}, "", "Engine.Transform"});
+    TrackRegistry::Register("Sound.SoundController",
+                            {{"Sound.PlaySound", "StopSound"}, "Sound.PlaySound", "Engine.Transform"});
+    TrackRegistry::Register("BotTrack.BotHelper",
+                            {{"BotTrack.Attention", "BotTrack.Teleport"}, "", "Engine.Transform"});
     TrackRegistry::Register("BotTrack.BotControlTrack", {{"BotTrack.ChangeState", "BotTrack.SetActive"}, "", ""});
     TrackRegistry::Register("BoolCell.BoolCellControlTrack",
                             {{"BoolCell.ChangeValue"}, "BoolCell.ChangeValue", "GameCore.BoolCellContainer"});

@@ -9,11 +9,16 @@ enum class BotState { Fight = 0, Observation = 1, Patrol = 2, Pursuit = 3, Wande
 
 inline std::string BotStateName(BotState state) {
     switch (state) {
-        case BotState::Fight: return "Fight";
-        case BotState::Observation: return "Observation";
-        case BotState::Patrol: return "Patrol";
-        case BotState::Pursuit: return "Pursuit";
-        case BotState::WanderOnRoom: return "WanderOnRoom";
+        case BotState::Fight:
+            return "Fight";
+        case BotState::Observation:
+            return "Observation";
+        case BotState::Patrol:
+            return "Patrol";
+        case BotState::Pursuit:
+            return "Pursuit";
+        case BotState::WanderOnRoom:
+            return "WanderOnRoom";
     }
     return "";
 }

@@ -22,10 +22,10 @@
 #include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Events/GameEventManager.h"
 #include "GameCore/Events/UIEventManager.h"
-#include "GameCore/TriggerAreas/StartRoomTrigger.h"
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
 #include "GameCore/Player/PlayerAnimController.h"
 #include "GameCore/Quests/UserQuests.h"
+#include "GameCore/TriggerAreas/StartRoomTrigger.h"
 #include "GameCore/User/BonusResPack.h"
 #include "GameCore/User/SaveManager.h"
 #include "GameCore/User/UserData.h"
@@ -136,7 +136,8 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnDisable() {
-    GameEventManager::onCollectResource.UnSubscribe(Action<Res::TypeEnum, double>(this, &GameManager::OnCollectResource));
+    GameEventManager::onCollectResource.UnSubscribe(
+        Action<Res::TypeEnum, double>(this, &GameManager::OnCollectResource));
     if (finishSubscribed_) GameEventManager::onFinishGame.UnSubscribe(Action<bool>(this, &GameManager::OnFinishGame));
     finishSubscribed_ = false;
     GameEventManager::OnDoorStateChanged.UnSubscribe(Action<Door*, bool>(this, &GameManager::OnDoorStateChanged));
@@ -202,7 +203,8 @@ void GameManager::RespawnPlayer() {
         return;
     }
     SendRespawnDataToAnalytics();
-    UIBlackOutSettings fade = Fade(kRespawnFadeOpen, kRespawnFadePause, kRespawnFadeClose, Engine::Color(0, 0, 0, 1), 1);
+    UIBlackOutSettings fade =
+        Fade(kRespawnFadeOpen, kRespawnFadePause, kRespawnFadeClose, Engine::Color(0, 0, 0, 1), 1);
     fade.OnEndPause = Action<>::Guarded(this, [] { SetControl(true); });
     UIBlackOut::SetBlackOut(fade);
 }
@@ -270,7 +272,9 @@ void GameManager::OnCollectResource(Res::TypeEnum type, double amount) {
     std::string text;
     const char* event = nullptr;
     switch (type) {
-        case Res::TypeEnum::EXP: ExpNoMultiplier += static_cast<float>(amount / ExpMultiplier()); break;
+        case Res::TypeEnum::EXP:
+            ExpNoMultiplier += static_cast<float>(amount / ExpMultiplier());
+            break;
         case Res::TypeEnum::HEARTS:
             text = "<sprite=\"HEART\" index=0>";
             event = "af_pick_up_heart_{0}_{1}";
@@ -279,7 +283,8 @@ void GameManager::OnCollectResource(Res::TypeEnum type, double amount) {
             text = "+ <sprite=\"COINS\" index=0> " + Plain(amount);
             event = "af_pick_up_coin_{0}_{1}";
             break;
-        case Res::TypeEnum::PREMIUM: break;
+        case Res::TypeEnum::PREMIUM:
+            break;
     }
     res.Get(type).Add(amount);
     UIEventManager::OnInGamePickUp.Invoke(text);
@@ -350,12 +355,14 @@ void GameManager::PlayerСaught() {
     if (ReplayTries <= 0) {
         Analytics::Statistic::SendWithDifficulty("af_died_{0}_{1}");
         Common::AdsManager::ShowAd(Common::AdType::Interstitial, "PlayerCaught_gameover",
-                                   Common::AdsManager::ResultCallback::Guarded(this, [](Common::AdsResult) {
-                                       if (ReelworkController::OnPlayReelwork)
-                                           ReelworkController::OnPlayReelwork(ReelworkType::Lose, Action<>([] {
-                                               UIManager::OpenScreen(ScreenStateEnum::GameOver);
-                                           }));
-                                   }),
+                                   Common::AdsManager::ResultCallback::Guarded(
+                                       this,
+                                       [](Common::AdsResult) {
+                                           if (ReelworkController::OnPlayReelwork)
+                                               ReelworkController::OnPlayReelwork(
+                                                   ReelworkType::Lose,
+                                                   Action<>([] { UIManager::OpenScreen(ScreenStateEnum::GameOver); }));
+                                       }),
                                    true);
     } else {
         --ReplayTries;
@@ -395,19 +402,20 @@ void GameManager::PlayerBurned() {
     finishSubscribed_ = false;
     GameEventManager::InvokeEvent(GameEventManager::GameEventType::onPlayerBurned);
     UIBlackOutSettings red = Fade(kRedFadeOpen, kRedFadePause, kRedFadeClose, Engine::Color(0.7f, 0, 0, 0.85f), 1);
-    red.OnEndPause = Action<>::Guarded(this, [this] {
-        PlayBlackOut(Action<>([] { UIManager::OpenScreen(ScreenStateEnum::GameOver); }));
-    });
+    red.OnEndPause = Action<>::Guarded(
+        this, [this] { PlayBlackOut(Action<>([] { UIManager::OpenScreen(ScreenStateEnum::GameOver); })); });
     UIBlackOut::SetBlackOut(red);
 }
 
 void GameManager::OnExitToMenu() {
     Common::AdsManager::HideBanner();
     Common::AdsManager::ShowAd(Common::AdType::Interstitial, "playerLeaveGame",
-                               Common::AdsManager::ResultCallback::Guarded(this, [this](Common::AdsResult) {
-                                   AudioManager::Play(PlaySettings("UI_ChangeTab", SoundCategory::Menu));
-                                   PlayerExit();
-                               }),
+                               Common::AdsManager::ResultCallback::Guarded(
+                                   this,
+                                   [this](Common::AdsResult) {
+                                       AudioManager::Play(PlaySettings("UI_ChangeTab", SoundCategory::Menu));
+                                       PlayerExit();
+                                   }),
                                true);
 }
 

@@ -84,8 +84,10 @@ void SpeedGameController::FixedUpdate() {
         return;
     }
     const float step = delta * Engine::Time::fixedDeltaTime();
-    if (std::fabs(targetValue - speed) <= step) SetSpeed(targetValue);
-    else SetSpeed(speed + (targetValue > speed ? step : -step));
+    if (std::fabs(targetValue - speed) <= step)
+        SetSpeed(targetValue);
+    else
+        SetSpeed(speed + (targetValue > speed ? step : -step));
 }
 
 }  // namespace GameCore

@@ -18,11 +18,16 @@ ENGINE_REGISTER(ReelworkController, "GameCore.ReelworkController")
 namespace {
 const char* TypeName(ReelworkType type) {
     switch (type) {
-        case ReelworkType::Start: return "Start";
-        case ReelworkType::Win: return "Win";
-        case ReelworkType::Lose: return "Lose";
-        case ReelworkType::Tutorial_BotCheckHideObject: return "Tutorial_BotCheckHideObject";
-        case ReelworkType::Tutorial_KillPlayer: return "Tutorial_KillPlayer";
+        case ReelworkType::Start:
+            return "Start";
+        case ReelworkType::Win:
+            return "Win";
+        case ReelworkType::Lose:
+            return "Lose";
+        case ReelworkType::Tutorial_BotCheckHideObject:
+            return "Tutorial_BotCheckHideObject";
+        case ReelworkType::Tutorial_KillPlayer:
+            return "Tutorial_KillPlayer";
     }
     return "?";
 }

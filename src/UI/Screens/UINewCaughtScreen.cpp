@@ -33,8 +33,10 @@ void UINewCaughtScreen::Update() {
     const ScreenStateEnum state = UIManager::StateId();
     if (state != seenState_) {
         seenState_ = state;
-        if (state == ScreenStateEnum::PlayerCaught) InitializeTimer();
-        else counting_ = false;  // another state took over: no respawn from here
+        if (state == ScreenStateEnum::PlayerCaught)
+            InitializeTimer();
+        else
+            counting_ = false;  // another state took over: no respawn from here
     }
     if (!counting_ || !timer) return;
     timer->Update();

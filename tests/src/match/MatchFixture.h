@@ -90,7 +90,8 @@ protected:
     // The difficulty service with two tries and the escape reward on every row.
     void MakeDifficulty(DifficultyType current = DifficultyType::Easy) {
         auto config = std::make_shared<DifficultyConfig>();
-        for (DifficultyType t : {DifficultyType::Ghost, DifficultyType::Easy, DifficultyType::Normal, DifficultyType::Hard})
+        for (DifficultyType t :
+             {DifficultyType::Ghost, DifficultyType::Easy, DifficultyType::Normal, DifficultyType::Hard})
             if (DifficultyData* row = config->GetDataById(t)) {
                 row->difficulty.gameConfig.InGameLife = kLives;
                 row->NonChangeData.EscapeReward = kEscapeReward;
@@ -149,7 +150,8 @@ protected:
         ASSERT_NE(player, nullptr);
         auto* animator = player->gameObject()->AddComponent<Engine::Animator>();
         std::string error;
-        animator->set_runtimeAnimatorController(Engine::AnimatorController::FromJson(kPlayerAnimations, "player.controller", &error));
+        animator->set_runtimeAnimatorController(
+            Engine::AnimatorController::FromJson(kPlayerAnimations, "player.controller", &error));
         EXPECT_TRUE(error.empty()) << error;
         animator->set_enabled(false);
         films = Engine::GameObject::Find("CutScenes")->GetComponent<ReelworkController>();

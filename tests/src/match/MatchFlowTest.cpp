@@ -133,7 +133,8 @@ TEST_F(MatchFlow, EscapingThroughASceneEventPlaysTheWinFilmAndAddsTheReward) {
     EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::Cutscene);
     EXPECT_FALSE(bot->gameObject()->activeSelf());
     EXPECT_FALSE(Engine::GameObject::Find("ItemCamera")) << "off during the won ending";
-    const double reward = DifficultyController::Instance()->GetCurrentDifficultyData()->NonChangeData.GetRewardEscapeWithBonus();
+    const double reward =
+        DifficultyController::Instance()->GetCurrentDifficultyData()->NonChangeData.GetRewardEscapeWithBonus();
     EXPECT_DOUBLE_EQ(gm->res.Get(COINS).Value, 5 + reward) << "the match pack keeps its amounts";
     EXPECT_DOUBLE_EQ(UserCoins(), before + 5 + reward);
     h.StepSeconds(kFilmSeconds + 0.2f);

@@ -29,7 +29,8 @@ class GameSpeed : public MatchFixture {
 protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        Load(R"(, { "id": "speed", "name": "GameSpeed", "components": [ { "type": "GameCore.SpeedGameController" } ] })");
+        Load(
+            R"(, { "id": "speed", "name": "GameSpeed", "components": [ { "type": "GameCore.SpeedGameController" } ] })");
         StartMatch();
     }
     void Enter(FMS::StatePtr state) {
@@ -177,7 +178,8 @@ TEST_P(StartRoomVariant, ExistsOnlyOnItsSideOfTheThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartRoomVariant,
-                         ::testing::Values(VariantCase{"BeginnerAt0", 0, true, true}, VariantCase{"BeginnerAt2", 2, true, true},
+                         ::testing::Values(VariantCase{"BeginnerAt0", 0, true, true},
+                                           VariantCase{"BeginnerAt2", 2, true, true},
                                            VariantCase{"BeginnerGoneAt3", 3, true, false},
                                            VariantCase{"OtherAbsentAt2", 2, false, false},
                                            VariantCase{"OtherAt3", 3, false, true}),
@@ -191,7 +193,8 @@ TEST_F(MatchFixture, AnEndingTriggerRaisesTheEndingFirstAndItsKeySecondAtOnceWhe
     Action<std::string> onKey([&](const std::string& key) { log.push_back(key); });
     GameEventManager::onFinishGame.Subscribe(onFinish);
     GameEventManager::OnCellChanged.Subscribe(onKey);
-    Load(R"(, { "id": "cell", "name": "CarStarted", "components": [ { "type": "GameCore.BoolCellContainer", "Value": true } ] },
+    Load(
+        R"(, { "id": "cell", "name": "CarStarted", "components": [ { "type": "GameCore.BoolCellContainer", "Value": true } ] },
              { "id": "ending", "name": "Ending", "components": [ { "type": "GameCore.MonoGameEvent", "_type": 1,
                  "_eventKey": "car", "_cell": "#cell", "_targetValue": true } ] })");
     h.Step();
@@ -224,11 +227,12 @@ protected:
     }
     static std::string CellClip(double start, double duration, bool value) {
         return R"({ "name": "Cell", "type": "BoolCell.BoolCellControlTrack", "clips": [ { "start": )" +
-               std::to_string(start) + R"(, "duration": )" + std::to_string(duration) + R"(, "fields": { "TargetValue": )" +
-               (value ? "true" : "false") + " } } ] }";
+               std::to_string(start) + R"(, "duration": )" + std::to_string(duration) +
+               R"(, "fields": { "TargetValue": )" + (value ? "true" : "false") + " } } ] }";
     }
     static std::string StateClip(double start, int state) {
-        return R"({ "name": "Bot", "type": "BotTrack.BotControlTrack", "clips": [ { "start": )" + std::to_string(start) +
+        return R"({ "name": "Bot", "type": "BotTrack.BotControlTrack", "clips": [ { "start": )" +
+               std::to_string(start) +
                R"(, "duration": 0.1, "type": "BotTrack.ChangeState", "fields": { "_targetState": )" +
                std::to_string(state) + " } } ] }";
     }
@@ -427,7 +431,8 @@ protected:
                  { "type": "Engine.BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
                  { "type": "GameCore.HoldBreathTriggerArea" } ] })");
         // The latched crouch is what the volume toggles.
-        player->Movement().Crouch().crouchToggle = Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
+        player->Movement().Crouch().crouchToggle =
+            Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
         StartMatch();
     }
     void MoveTo(const Vector3& at, int frames = 3) {
