@@ -358,7 +358,7 @@ void GameManager::PlayerСaught() {
                                    Common::AdsManager::ResultCallback::Guarded(
                                        this,
                                        [](Common::AdsResult) {
-                                           if (ReelworkController::OnPlayReelwork)
+                                           if (ReelworkController::OnPlayReelwork.IsLive())
                                                ReelworkController::OnPlayReelwork(
                                                    ReelworkType::Lose,
                                                    Action<>([] { UIManager::OpenScreen(ScreenStateEnum::GameOver); }));
@@ -387,7 +387,7 @@ Engine::Routine GameManager::WonRoutine() {
         adapters->set_CanMove(false);
     }
     if (Engine::GameObject* cam = ItemCamera.get()) cam->SetActive(false);
-    if (ReelworkController::OnPlayReelwork)
+    if (ReelworkController::OnPlayReelwork.IsLive())
         ReelworkController::OnPlayReelwork(ReelworkType::Win,
                                            Action<>([] { UIManager::OpenScreen(ScreenStateEnum::GameOver); }));
     co_await Engine::WaitForSeconds{kWinControlDelay};

@@ -17,7 +17,7 @@ void MenuStartKey::LoadGame() { SceneChanger::LoadSceneAsync(SceneChanger::Scene
 void MenuStartKey::Update() {
     if (started_ || !Engine::Input::GetButtonDown(button)) return;
     started_ = true;
-    if (ReelworkController::OnPlayReelwork)
+    if (ReelworkController::OnPlayReelwork.IsLive())
         ReelworkController::OnPlayReelwork(ReelworkType::Start, Action<>(&MenuStartKey::LoadGame));
     else
         LoadGame();
