@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Amble/Player.h"
+#include "UI/Core/UIManager.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/audio/AudioWorld.h"
@@ -79,6 +80,8 @@ TEST_F(Journey, FromTheLoadingSceneThroughTheMenuIntoTheHouseAndAWalk) {
     h.input().PressKey(KeyCode::Return);
     h.Step();
     h.input().ReleaseKey(KeyCode::Return);
+    EXPECT_EQ(GameCore::UI::UIManager::StateId(), GameCore::UI::ScreenStateEnum::Cutscene) << "the Start cut-scene plays first";
+    EXPECT_NE(GameObject::Find("StartFilm"), nullptr);
     ASSERT_TRUE(StepUntil("Game", 10)) << "still in " << Active() << "\n" << Errors();
     h.Step(30);
 

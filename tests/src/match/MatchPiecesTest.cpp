@@ -9,6 +9,7 @@
 #include "GameCore/Bot/FSM/Patrol.h"
 #include "GameCore/Bot/FSM/Pursuit.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
+#include "GameCore/CommonSystem/TargetWallker.h"
 #include "GameCore/Events/MonoGameEvent.h"
 #include "GameCore/GameManager/SpeedGameController.h"
 #include "GameCore/TriggerAreas/StartRoomTrigger.h"
@@ -429,7 +430,12 @@ protected:
                  { "type": "GameCore.PlayerInVentilation" } ] },
              { "id": "breath", "name": "HoldBreath", "position": [-10, 1, 10], "components": [
                  { "type": "Engine.BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
-                 { "type": "GameCore.HoldBreathTriggerArea" } ] })");
+                 { "type": "GameCore.HoldBreathTriggerArea" } ] },
+             { "id": "narrow", "name": "Narrow", "position": [10, 1, -10], "components": [
+                 { "type": "Engine.BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+                 { "type": "GameCore.PlayerSkinWigth", "targetWight": 0.01 } ] },
+             { "id": "walk_target", "name": "WalkTarget", "position": [3, 0.05, 6] },
+             { "id": "warden", "name": "Warden", "components": [ { "type": "GameCore.BoolCellContainer" } ] })");
         // The latched crouch is what the volume toggles.
         player->Movement().Crouch().crouchToggle =
             Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
@@ -468,6 +474,48 @@ TEST_F(PlayerAreas, APlayerAlreadyCrouchingIsNotToggled) {
     player->set_CrouchToggle(true);
     MoveTo(Vector3(-10, 0.05f, 10), 5);
     EXPECT_TRUE(player->CrouchToggle());
+}
+
+TEST_F(PlayerAreas, ANarrowPassageChangesTheSkinOfACrouchingPlayerAndGivesItBackOnLeaving) {
+    Engine::CharacterController* cc = player->Controller();
+    const float skin = cc->skinWidth();
+    MoveTo(Vector3(10, 0.05f, -10));
+    EXPECT_FLOAT_EQ(cc->skinWidth(), skin) << "standing: unchanged";
+    MoveTo(Vector3(0, 0.05f, 0));
+    EXPECT_FLOAT_EQ(cc->skinWidth(), skin) << "a leave after no change restores nothing";
+    player->Movement().Crouch().crouchToggle =
+        Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
+    player->set_CrouchToggle(true);
+    h.Step(3);
+    MoveTo(Vector3(10, 0.05f, -10));
+    EXPECT_FLOAT_EQ(cc->skinWidth(), 0.01f);
+    MoveTo(Vector3(0, 0.05f, 0));
+    EXPECT_FLOAT_EQ(cc->skinWidth(), skin);
+}
+
+TEST_F(PlayerAreas, AGuidedWalkMovesThePlayerToItsTargetWithTheCapsuleOff) {
+    auto* walk = player->gameObject()->AddComponent<CommonSystem::TargetWallker>();
+    auto* warden = Engine::GameObject::Find("Warden")->GetComponent<BoolCellContainer>();
+    walk->ActiveWardenObject.Reset(warden);
+    int got = 0;
+    walk->OnPlayerGot.AddListener([&] { ++got; });
+    walk->SetTargetPos(Engine::GameObject::Find("WalkTarget")->transform());
+    EXPECT_FALSE(player->Controller()->enabled());
+    h.StepSeconds(0.5f);
+    EXPECT_NEAR(Position().z, 4.0f + 1.5f, 0.1f) << "three units a second";
+    EXPECT_EQ(got, 0);
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(got, 1);
+    EXPECT_FALSE(walk->enabled());
+    EXPECT_FALSE(warden->enabled()) << "its enabled flag flipped";
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_NEAR(Position().z, 6.0f, 0.11f);
+
+    // A target within 0.1 completes on the first frame.
+    walk->set_enabled(true);
+    walk->SetTargetPos(player->transform());
+    h.Step();
+    EXPECT_EQ(got, 2);
 }
 
 }  // namespace
