@@ -1,7 +1,6 @@
 #include "GameCore/GameManager/GameManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
