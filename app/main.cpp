@@ -15,11 +15,14 @@
 #include "engine/app/BackendOptions.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/HeadlessBackend.h"
+#include "engine/animation/AnimationWorld.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/ServicesModule.h"
+#include "engine/timeline/CameraWorld.h"
+#include "engine/timeline/TimelineWorld.h"
 #include "engine/ui/UiWorld.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -145,6 +148,10 @@ int main(int argc, char** argv) {
     if (o.headless) audio.output = AudioOptions::Output::Silent;
     rt.AddModule(std::make_unique<AudioWorld>(audio));
     rt.AddModule(std::make_unique<UiWorld>());
+    // Cut-scenes: animators, timelines and the virtual-camera brain.
+    rt.AddModule(std::make_unique<AnimationWorld>());
+    rt.AddModule(std::make_unique<TimelineWorld>());
+    rt.AddModule(std::make_unique<CameraWorld>());
     rt.AddModule(std::make_unique<NetModule>());
     rt.AddModule(std::make_unique<ServicesModule>());
     SceneLoader loader(rt);

@@ -9,6 +9,7 @@
 #include "UI/Adapter/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/timeline/TimelineWorld.h"
 #include "engine/testing/EngineHarness.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct House {
 
     explicit House(int passes) {
         h.runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
+        h.runtime().AddModule(std::make_unique<Engine::TimelineWorld>());
         h.LoadScene("scenes/Game.json");
         player = Engine::GameObject::Find("Player")->GetComponent<Amble::Player>();
         player->Collisions().set_ContinuousCollisionDetectionPasses(passes);

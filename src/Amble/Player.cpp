@@ -8,6 +8,7 @@
 #include "Amble/FootstepAsset.h"
 #include "Amble/PlayerModule.h"
 #include "GameCore/GameManager/GameManager.h"
+#include "GameCore/Player/PlayerAnimController.h"
 #include "UI/Adapter/InputManager.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/Time.h"
@@ -251,6 +252,7 @@ std::vector<PlayerModule*> SortedModules(std::vector<PlayerModule*> modules) {
 
 void Player::Start() {
     Engine::CharacterController* cc = Controller();
+    animController.Reset(GetComponent<GameCore::PlayerAnimController>());
     if (cc) cc->set_enableOverlapRecovery(collisionSettings.EnableOverlapRecovery());
     CollidingColliders.clear();
     ColliderHits.clear();

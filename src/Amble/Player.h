@@ -36,6 +36,9 @@
 namespace Engine {
 class RaycastHit;
 }
+namespace GameCore {
+class PlayerAnimController;
+}
 
 namespace Amble {
 
@@ -351,6 +354,9 @@ public:
 
     // The probe directions of the collision passes: +x, -x, +y, -y, +z, -z.
     static const std::array<Engine::Vector3, 6> continuousCollisionSweepVectors;
+
+    // The scripted-animation controller of the body, found at start.
+    Engine::Ref<GameCore::PlayerAnimController> animController;
 
     // Read by others.
     bool IsCrouching() const;

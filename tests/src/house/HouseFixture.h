@@ -10,6 +10,7 @@
 
 #include "Amble/Player.h"
 #include "UI/Adapter/InputManager.h"
+#include "engine/animation/AnimationWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/timeline/CameraWorld.h"
+#include "engine/timeline/TimelineWorld.h"
 
 namespace HouseTest {
 
@@ -81,6 +84,8 @@ protected:
         AddModules();
         h->runtime().AddModule(std::make_unique<PhysicsWorld>());
         h->runtime().AddModule(std::make_unique<NavigationWorld>());
+        h->runtime().AddModule(std::make_unique<AnimationWorld>());
+        h->runtime().AddModule(std::make_unique<TimelineWorld>());
         Debug::Clear();
         scene = h->runtime().LoadSceneFromPath(kScene, "Game");
         ASSERT_NE(scene, nullptr);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "GameCore/GameManager/GameManager.h"
 #include "HouseFixture.h"
 #include "engine/core/Asset.h"
 #include "engine/physics/Collider.h"
@@ -48,9 +49,11 @@ TEST_F(HouseLayout, EveryHouseTemplateLoadsOnItsOwn) {
 }
 
 TEST_F(HouseLayout, ThePlayerStartsOnTheLobbyFloorAtTheSpawnWithItsView) {
-    GameObject* spawn = GameObject::Find("PlayerSpawn");
-    ASSERT_NE(spawn, nullptr);
-    const Vector3 p = spawn->transform()->position();
+    GameCore::GameManager* gm = GameCore::GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    Transform* spawn = gm->StartTransform();
+    ASSERT_NE(spawn, nullptr) << "the match controller takes the player's placed pose";
+    const Vector3 p = spawn->position();
     const Area& lobby = Rooms().front().areas.front();
     EXPECT_TRUE(p.x > lobby.x0 && p.x < lobby.x1 && p.z > lobby.z0 && p.z < lobby.z1) << "in the start room";
     Collider* under = nullptr;
@@ -65,7 +68,7 @@ TEST_F(HouseLayout, ThePlayerStartsOnTheLobbyFloorAtTheSpawnWithItsView) {
     EXPECT_NEAR(at.x, p.x, 0.01f);
     EXPECT_NEAR(at.z, p.z, 0.01f);
     EXPECT_NEAR(at.y, p.y, body.skin + 0.01f);
-    EXPECT_NEAR(player->LookAngles.x, spawn->transform()->eulerAngles().y, 0.01f);
+    EXPECT_NEAR(player->LookAngles.x, spawn->eulerAngles().y, 0.01f);
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam, player->Main().camera.get()) << "the player's own camera is the view";

@@ -43,7 +43,7 @@ TEST_F(HouseWalk, StandingThePlayerStopsAtTheLowBeamAndCrouchingPassesUnderIt) {
 
 TEST_F(HouseWalk, ThePlayerClimbsTheStairsToTheLanding) {
     Stand({0.7f, 0.05f, 1.0f}, 0);
-    WalkForward(3.0f);
+    WalkForward(4.5f);  // at the match's normal game speed
     EXPECT_GT(At().z, 6.0f);
     EXPECT_NEAR(At().y, kStorey, 0.1f) << "on the landing";
     EXPECT_TRUE(player->IsGrounded());

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Amble/Player.h"
+#include "UI/Core/UIManager.h"
 #include "engine/app/HeadlessBackend.h"
+#include "engine/animation/AnimationWorld.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,8 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/timeline/CameraWorld.h"
+#include "engine/timeline/TimelineWorld.h"
 #include "engine/ui/UiWorld.h"
 
 namespace {
@@ -40,6 +44,9 @@ protected:
         audio.output = AudioOptions::Output::Silent;
         h.runtime().AddModule(std::make_unique<AudioWorld>(audio));
         h.runtime().AddModule(std::make_unique<UiWorld>());
+        h.runtime().AddModule(std::make_unique<AnimationWorld>());
+        h.runtime().AddModule(std::make_unique<TimelineWorld>());
+        h.runtime().AddModule(std::make_unique<CameraWorld>());
         h.SetBuildList({{"Loading", "scenes/Loading.json"},
                         {"MainMenu", "scenes/MainMenu.json"},
                         {"Game", "scenes/Game.json"}});
@@ -73,6 +80,8 @@ TEST_F(Journey, FromTheLoadingSceneThroughTheMenuIntoTheHouseAndAWalk) {
     h.input().PressKey(KeyCode::Return);
     h.Step();
     h.input().ReleaseKey(KeyCode::Return);
+    EXPECT_EQ(GameCore::UI::UIManager::StateId(), GameCore::UI::ScreenStateEnum::Cutscene) << "the Start cut-scene plays first";
+    EXPECT_NE(GameObject::Find("StartFilm"), nullptr);
     ASSERT_TRUE(StepUntil("Game", 10)) << "still in " << Active() << "\n" << Errors();
     h.Step(30);
 

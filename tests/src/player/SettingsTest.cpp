@@ -8,7 +8,6 @@
 #include "Amble/FootstepAsset.h"
 #include "Amble/PlayerModule.h"
 #include "GameCore/Events/GameEventManager.h"
-#include "GameCore/GameManager/PlayerSpawn.h"
 #include "PlayerFixture.h"
 #include "UI/Adapter/AdaptersConfig.h"
 #include "engine/input/Cursor.h"
@@ -141,19 +140,6 @@ TEST_F(PlayerSettingsTest, ModulesRunByExecutionOrderAndSwitchedOffOnesAreOnlyIn
     EXPECT_EQ(player->Modules()[0]->Player(), player);
 }
 
-TEST_F(PlayerSettingsTest, TheSpawnStandInPlacesThePlayerAtItsPoseWithALevelView) {
-    Load(R"(, { "id": "spawn", "name": "PlayerSpawn", "position": [3, 0.05, 4], "rotation": [0, 90, 0],
-               "components": [ { "type": "GameCore.PlayerSpawn" } ] })");
-    player->TargetLookAngles = Vector2(10, 40);
-    h.Step();
-    EXPECT_NEAR(Position().x, 3.0f, 0.01f);
-    EXPECT_NEAR(Position().z, 4.0f, 0.01f);
-    EXPECT_NEAR(player->LookAngles.x, 90.0f, 1e-3f);
-    EXPECT_NEAR(player->LookAngles.y, 0.0f, 1e-3f);
-    EXPECT_EQ(player->LookAngles, player->TargetLookAngles);
-    EXPECT_TRUE(player->enabled());
-}
-
 // ------------------------------------------------------------------ input hub and adapters
 
 struct DpiCase {
@@ -203,7 +189,7 @@ TEST_F(InputHubTest, TheKeyboardAdapterFeedsTheHubUnderItsSwitches) {
     EXPECT_NE(config->CurrentAdapter(), nullptr);
     EXPECT_TRUE(player->Controls().mouseLocked);
     Hold(KeyCode::D);
-    h.Step();
+    h.Step(2);  // the match controller's first spawn turns the control on
     EXPECT_EQ(InputManager::MovementInput(), Vector3(1, 0, 0));
     EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::Locked);
     config->set_CanMove(false);
