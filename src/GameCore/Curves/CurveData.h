@@ -1,6 +1,7 @@
 #pragma once
 // One named easing curve of a CurveCollection.
 #include "GameCore/Curves/CurveType.h"
+#include "engine/core/EngineFields.h"
 #include "engine/formats/FieldVisitor.h"
 #include "engine/math/AnimationCurve.h"
 
