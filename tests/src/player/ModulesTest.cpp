@@ -20,9 +20,11 @@ const char* kLadder = R"(,
 
 class ModulesTest : public PlayerFixture {
 protected:
+    // The template's module of that kind, or a new one.
     template <class M>
     M* Add() {
-        return player->gameObject()->AddComponent<M>();
+        M* m = player->GetComponent<M>();
+        return m ? m : player->gameObject()->AddComponent<M>();
     }
     void Look(float pitch) { player->LookAngles = player->TargetLookAngles = Vector2(0, pitch); }
 };
