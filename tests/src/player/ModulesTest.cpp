@@ -6,6 +6,7 @@
 #include "Amble/PickUpModule.h"
 #include "Amble/RigidbodyPushModule.h"
 #include "PlayerFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace PlayerTest {
@@ -146,6 +147,21 @@ TEST_F(ModulesTest, BobFollowsSpeedAndALandingKicksThePitch) {
     EXPECT_GT(bob->CurLandingBobY(), 0.0f);
     h.StepSeconds(1.0f);
     EXPECT_EQ(bob->TargetLandingBobY(), 0.0f);  // decays at 10 degrees per second of target
+}
+
+TEST_F(ModulesTest, TheAuthoredPickUpAndCrouchToggleButtonsAreKeysGAndZ) {
+    Load("", Vector3(0, 0.05f, 0), R"({ "movementSettings": { "crouchSettings": { "crouchToggle": 1 } } })");
+    Settle();
+    Hold(KeyCode::G);
+    h.Step();
+    EXPECT_TRUE(Engine::Input::GetButtonDown("Pick Up"));
+    Release(KeyCode::G);
+    Tap(KeyCode::Z);
+    EXPECT_TRUE(player->CrouchToggle());
+    h.Step(30);
+    EXPECT_TRUE(player->IsCrouching());
+    Tap(KeyCode::Z);
+    EXPECT_FALSE(player->CrouchToggle());
 }
 
 }  // namespace
