@@ -1,5 +1,6 @@
 // The player's steps, jumps and landings: cadence by mode, landing loudness, the sound switch
 // and the one-shot sound objects, with the loopback audio device running.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -68,7 +69,7 @@ protected:
         for (const char* id : {"footstep_concrete", "footstep_swimming"}) {
             GameCore::AudioData d;
             d.id = id;
-            d.clips = {Tone(1.0f)};
+            d.clips = {Tone(0.05f)};  // a short click: steps stand apart in the mix
             config->playerSounds.push_back(d);
         }
         auto* go = Engine::GameObject::Create("AudioManager");
@@ -90,15 +91,6 @@ protected:
         for (int i = 0; i < 180 && !player->IsGrounded(); ++i) h.Step();
         ASSERT_TRUE(player->IsGrounded());
     }
-    // Loudness of the loopback mix over the next frames.
-    double Hear(int frames = 2048) {
-        std::vector<float> out;
-        world->Render(frames, out);
-        double sum = 0;
-        for (float v : out) sum += static_cast<double>(v) * v;
-        return out.empty() ? 0 : std::sqrt(sum / static_cast<double>(out.size()));
-    }
-
     Engine::AudioWorld* world = nullptr;
     GameCore::Action<GameCore::AudioSourceItem*> recorder;
     std::vector<std::string> steps;
@@ -127,10 +119,24 @@ TEST_F(FootstepSoundTest, WalkingStepsEveryWalkTimerAndSprintingEverySixTenthsOf
         Hold(KeyCode::W);
         h.StepSeconds(0.5f);  // up to full speed
         steps.clear();
-        h.StepSeconds(c.seconds);
+        std::vector<float> out;
+        world->Render(4800, out);  // what played so far
+        // One frame of the mix per frame of the game; a step is a silent-to-loud edge.
+        const int perFrame = static_cast<int>(std::lround(world->outputFrequency() * Dt()));
+        const int frames = static_cast<int>(std::lround(c.seconds / Dt()));
+        int onsets = 0;
+        bool loud = false;
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            world->Render(perFrame, out);
+            float peak = 0;
+            for (float v : out) peak = std::max(peak, std::fabs(v));
+            if (peak > 1e-3f && !loud) ++onsets;
+            loud = peak > 1e-3f;
+        }
         float expected = c.seconds / c.interval;
-        EXPECT_NEAR(static_cast<float>(steps.size()), expected, 1.01f);
-        EXPECT_GT(Hear(), 1e-4);  // the steps are heard on the device
+        EXPECT_NEAR(static_cast<float>(onsets), expected, 1.01f);
+        EXPECT_EQ(static_cast<size_t>(onsets), steps.size());
         for (const std::string& id : steps) EXPECT_EQ(id, "footstep_concrete");
         Release(KeyCode::W);
         Release(KeyCode::LeftShift);
