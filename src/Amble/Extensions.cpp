@@ -16,7 +16,8 @@ void Extensions::GizmosDrawCapsule(const Engine::Vector3& center, float height, 
     Engine::DebugDraw::Sphere(bottom, visualRadius, colour);
     const Engine::Vector3 sides[] = {Engine::Vector3::left, Engine::Vector3::forward, Engine::Vector3::right,
                                      Engine::Vector3::back};
-    for (const Engine::Vector3& s : sides) Engine::DebugDraw::Line(top + s * visualRadius, bottom + s * visualRadius, colour);
+    for (const Engine::Vector3& s : sides)
+        Engine::DebugDraw::Line(top + s * visualRadius, bottom + s * visualRadius, colour);
 }
 
 bool Extensions::Contains(Engine::LayerMask mask, int layer) {

@@ -16,7 +16,9 @@ public:
     static bool Contains(Engine::LayerMask mask, int layer);
     // None, or nothing but white space.
     static bool IsNullOrWhitespace(const std::optional<std::string>& text);
-    static bool IsNullOrWhitespace(const std::string& text) { return IsNullOrWhitespace(std::optional<std::string>(text)); }
+    static bool IsNullOrWhitespace(const std::string& text) {
+        return IsNullOrWhitespace(std::optional<std::string>(text));
+    }
 };
 
 }  // namespace Amble

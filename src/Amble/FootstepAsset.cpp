@@ -134,8 +134,10 @@ FootstepAsset::Data* FootstepAsset::GetData(const Engine::RaycastHit& hit) {
             float fx = size.x > 0 ? Engine::Mathf::Clamp01((hit.point().x - origin.x) / size.x) : 0.0f;
             float fz = size.z > 0 ? Engine::Mathf::Clamp01((hit.point().z - origin.z) / size.z) : 0.0f;
             // The far edge maps onto the last cell rather than one past the grid.
-            int x = std::min(static_cast<int>(fx * static_cast<float>(data->alphamapWidth())), data->alphamapWidth() - 1);
-            int z = std::min(static_cast<int>(fz * static_cast<float>(data->alphamapHeight())), data->alphamapHeight() - 1);
+            int x =
+                std::min(static_cast<int>(fx * static_cast<float>(data->alphamapWidth())), data->alphamapWidth() - 1);
+            int z =
+                std::min(static_cast<int>(fz * static_cast<float>(data->alphamapHeight())), data->alphamapHeight() - 1);
             Engine::AlphamapBlock cell = data->GetAlphamaps(x, z, 1, 1);
             const Engine::Texture2D* texture = nullptr;
             for (int l = 0; l < cell.layers; ++l)

@@ -33,7 +33,8 @@ Engine::Transform* LadderModule::TargetTransform() {
 void LadderModule::Initialize() {
     StepTimer = 0;
     if (Amble::Player* p = Player(); p && !subscribed_) {
-        p->BeforeFinalMovement.Subscribe(Player::BeforeFinalMovementHandler(this, &LadderModule::OnBeforeFinalMovement));
+        p->BeforeFinalMovement.Subscribe(
+            Player::BeforeFinalMovementHandler(this, &LadderModule::OnBeforeFinalMovement));
         subscribed_ = true;
     }
     _onLadder = false;
@@ -42,7 +43,8 @@ void LadderModule::Initialize() {
 void LadderModule::OnDestroy() {
     if (!subscribed_) return;
     if (Amble::Player* p = Player())
-        p->BeforeFinalMovement.UnSubscribe(Player::BeforeFinalMovementHandler(this, &LadderModule::OnBeforeFinalMovement));
+        p->BeforeFinalMovement.UnSubscribe(
+            Player::BeforeFinalMovementHandler(this, &LadderModule::OnBeforeFinalMovement));
     subscribed_ = false;
 }
 

@@ -45,8 +45,8 @@ void PickUpModule::AfterUpdate() {
 
     Engine::Rigidbody* body = target.get();
     if (!body) return;
-    Engine::Quaternion delta =
-        view->rotation() * Engine::Quaternion::Inverse(originalRotation) * Engine::Quaternion::Inverse(body->rotation());
+    Engine::Quaternion delta = view->rotation() * Engine::Quaternion::Inverse(originalRotation) *
+                               Engine::Quaternion::Inverse(body->rotation());
     float angle = 0;
     Engine::Vector3 axis;
     delta.ToAngleAxis(angle, axis);

@@ -31,8 +31,7 @@ void SetStapleFootstep::OnTriggerStay(Engine::Collider* other) {
     std::shared_ptr<FootstepAsset> current = footstepController->GetFootstepAsset();
     // Silenced steps (no asset) stay silent until their silencer gives them back.
     if (!current) return;
-    if (current != stapleFootstepAsset)
-        footstepController->SetFootstepAsset(stapleFootstepAsset);
+    if (current != stapleFootstepAsset) footstepController->SetFootstepAsset(stapleFootstepAsset);
 }
 
 void SetStapleFootstep::OnTriggerExit(Engine::Collider* other) {

@@ -35,9 +35,7 @@ Vector3 BezierCurve::FirstDerivative(const Vector3& p0, const Vector3& p1, const
     return (p1 - p0) * (3.0f * u * u) + (p2 - p1) * (6.0f * u * t) + (p3 - p2) * (3.0f * t * t);
 }
 
-Vector3 BezierCurve::GetPoint(float t) const {
-    return transform()->TransformPoint(Point(P(0), P(1), P(2), P(3), t));
-}
+Vector3 BezierCurve::GetPoint(float t) const { return transform()->TransformPoint(Point(P(0), P(1), P(2), P(3), t)); }
 
 Vector3 BezierCurve::GetVelocity(float t) const {
     return transform()->TransformPoint(FirstDerivative(P(0), P(1), P(2), P(3), t)) - transform()->position();

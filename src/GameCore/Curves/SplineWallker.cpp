@@ -48,12 +48,16 @@ void SplineWallker::Update() {
         _progress += step;
         if (_progress > 1.0f) {
             switch (mode) {
-                case SplineWalkerMode::Loop: _progress -= 1.0f; break;
+                case SplineWalkerMode::Loop:
+                    _progress -= 1.0f;
+                    break;
                 case SplineWalkerMode::PingPong:
                     _progress = 2.0f - _progress;
                     _goingForward = false;
                     break;
-                case SplineWalkerMode::Once: _progress = 1.0f; break;
+                case SplineWalkerMode::Once:
+                    _progress = 1.0f;
+                    break;
             }
         }
     } else {

@@ -27,9 +27,7 @@ protected:
         Amble::FootstepAsset::Data* d = player->CurrentFootstepData();
         return d ? d->name : "(none)";
     }
-    std::string AssetPath() const {
-        return player->Footstep().Asset() ? player->Footstep().Asset()->path() : "(none)";
-    }
+    std::string AssetPath() const { return player->Footstep().Asset() ? player->Footstep().Asset()->path() : "(none)"; }
     Vector3 At() const { return player->transform()->position(); }
 };
 

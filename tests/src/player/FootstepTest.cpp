@@ -45,8 +45,8 @@ protected:
         stoneTexture = std::make_shared<Engine::Texture2D>(2, 2);
         asset = std::make_shared<FootstepAsset>();
         asset->defaultFootstepsName = "concrete";
-        asset->footsteps = {Entry("concrete"), Entry("wood"), Entry("tile"), Entry("carpet"), Entry("grass"),
-                            Entry("stone"), Entry("Swimming")};
+        asset->footsteps = {Entry("concrete"), Entry("wood"),  Entry("tile"),    Entry("carpet"),
+                            Entry("grass"),    Entry("stone"), Entry("Swimming")};
         asset->footsteps[1].linkedMaterials = {wood};
         asset->footsteps[2].linkedMaterials = {tile};
         asset->footsteps[3].linkedMaterials = {carpet};
@@ -127,8 +127,8 @@ TEST_F(FootstepLookupTest, AHitTriangleSelectsItsSubMeshMaterial) {
     };
     // Triangles 0-9 are the first list, 10-29 the second, 30-39 the third; the first material
     // links nothing and falls back to the renderer's first material, then the default.
-    for (const Case& c : {Case{25, "tile"}, Case{10, "tile"}, Case{30, "carpet"}, Case{39, "carpet"},
-                          Case{5, "concrete"}})
+    for (const Case& c :
+         {Case{25, "tile"}, Case{10, "tile"}, Case{30, "carpet"}, Case{39, "carpet"}, Case{5, "concrete"}})
         EXPECT_EQ(Looked(HitOn(go, c.triangle)), c.expected) << "triangle " << c.triangle;
 }
 

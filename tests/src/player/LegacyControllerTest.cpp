@@ -169,7 +169,7 @@ TEST_F(LegacyControllerTest, EnteringFromTheSideWaitsUntilBothEndsAreLeft) {
     h.StepSeconds(1.6f);
     ASSERT_NE(motor->Stair.get(), nullptr);
     EXPECT_FALSE(body->useGravity());
-    EXPECT_FALSE(motor->CanUseStairs);  // facing 90 degrees off the flight
+    EXPECT_FALSE(motor->CanUseStairs);   // facing 90 degrees off the flight
     EXPECT_FALSE(motor->isUsingStairs);  // the bottom end still holds him
     auto* bottom = Engine::GameObject::Find("Bottom")->GetComponent<GameCore::StairsTrigger>();
     auto* top = Engine::GameObject::Find("Top")->GetComponent<GameCore::StairsTrigger>();
