@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "Amble/Audio.h"
 #include "Amble/FootstepAsset.h"
 #include "Amble/PlayerModule.h"
+#include "GameCore/Audio/AudioManager.h"
 #include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Player/PlayerAnimController.h"
 #include "UI/Adapter/InputManager.h"
@@ -15,6 +18,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Amble {
@@ -289,6 +294,7 @@ void Player::DoFootsteps() {
     FootstepAsset* asset = footstepSettings.Asset().get();
     if (!asset) return;
     if (FootstepTimer <= 0) {
+        EmitFootstepSound();
         FootstepTimer += asset->walkTimer;
     } else if (IsGrounded()) {
         float speed = movementSettings.Speed();
@@ -304,7 +310,89 @@ void Player::DoFootsteps() {
         if (speed > 1e-5f && factor > 1e-5f)
             FootstepTimer -= (PlanarVelocity().magnitude() / speed) * (Engine::Time::deltaTime() / factor);
     }
-    if (JustLanded()) FootstepTimer = asset->walkTimer;
+    if (JustAired() && IsJumping()) EmitJumpSound();
+    if (JustLanded()) {
+        EmitLandSound(OldVelocity.magnitude());
+        FootstepTimer = asset->walkTimer;
+    }
+}
+
+namespace {
+const char* const kMissingFootstepData =
+    "Footstep data was not found, are you sure you have any footsteps in your FootstepAsset or that you provided an "
+    "existing footstep data name for the default footsteps?";
+}  // namespace
+
+FootstepAsset::Data* Player::CurrentFootstepData() {
+    FootstepAsset* asset = footstepSettings.Asset().get();
+    if (!asset) return nullptr;
+    if (IsSwimming()) return asset->GetData(std::string("Swimming"));
+    float r = Radius();
+    Engine::RaycastHit hit;
+    if (Engine::Physics::SphereCast(transform()->position() + Engine::Vector3(0, r, 0), r, Engine::Vector3::down, hit,
+                                    Engine::Mathf::Infinity, collisionLayerMask.value()))
+        return asset->GetData(hit);
+    return asset->DefaultFootsteps();
+}
+
+void Player::EmitFootstepSound() {
+    FootstepAsset* asset = footstepSettings.Asset().get();
+    if (!GameCore::AudioManager::IsSoundOn() || footstepSettings.GlobalVolume() <= 0 || !asset) return;
+    FootstepAsset::Data* data = CurrentFootstepData();
+    if (!data) throw std::out_of_range(kMissingFootstepData);
+    float volume = asset->walkVolume;
+    if (IsCrouching())
+        volume = asset->crouchVolume;
+    else if (IsSprinting())
+        volume = asset->sprintVolume;
+    if (volume <= 0) return;
+    GameCore::PlaySettings settings(data->footstepSoundId, GameCore::SoundCategory::Player);
+    settings.DDDLevel = 1;
+    settings.relVolume = volume;
+    settings.initiator.Reset(transform());
+    GameCore::AudioManager::Play(settings);
+}
+
+float Player::LandingVolume(const FootstepAsset& asset, float speed) {
+    float low = asset.landingMinimumVelocity;
+    float high = asset.landingMaximumVelocity;
+    float f = low == high ? 0.0f : Engine::Mathf::Clamp01((speed - low) / (high - low));
+    return f * asset.landingVolumeMultiplier;
+}
+
+namespace {
+void PlayOneShot(const Player::FootstepSettings& footstep, Engine::Transform* body,
+                 const std::shared_ptr<Engine::AudioClip>& clip, float volume, float pitch) {
+    if (!footstep.is3D)
+        Audio::Play(clip, volume, pitch);
+    else if (footstep.range <= 0)
+        Audio::Play3D(clip, body, volume, pitch);
+    else
+        Audio::Play3D(clip, body, volume, pitch, footstep.range);
+}
+}  // namespace
+
+void Player::EmitJumpSound() {
+    // The sound switch silences these clips as it does the steps.
+    if (!GameCore::AudioManager::IsSoundOn() || footstepSettings.GlobalVolume() <= 0 || !footstepSettings.Asset())
+        return;
+    FootstepAsset::Data* data = CurrentFootstepData();
+    if (!data) throw std::out_of_range(kMissingFootstepData);
+    std::shared_ptr<Engine::AudioClip> clip = data->GetRandomJumping();
+    float pitch = data->GetRandomPitch();
+    PlayOneShot(footstepSettings, transform(), clip, footstepSettings.GlobalVolume(), pitch);
+}
+
+void Player::EmitLandSound(float speed) {
+    FootstepAsset* asset = footstepSettings.Asset().get();
+    if (!GameCore::AudioManager::IsSoundOn() || footstepSettings.GlobalVolume() <= 0 || !asset) return;
+    FootstepAsset::Data* data = CurrentFootstepData();
+    if (!data) throw std::out_of_range(kMissingFootstepData);
+    std::shared_ptr<Engine::AudioClip> clip = data->GetRandomLanding();
+    float pitch = data->GetRandomPitch();
+    float f = LandingVolume(*asset, speed);
+    if (f <= 0) return;
+    PlayOneShot(footstepSettings, transform(), clip, f * footstepSettings.GlobalVolume(), pitch);
 }
 
 void Player::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Amble/FootstepAsset.h"
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -42,7 +43,6 @@ class PlayerAnimController;
 
 namespace Amble {
 
-class FootstepAsset;
 class PlayerModule;
 
 class Player : public Engine::Behaviour {
@@ -428,6 +428,18 @@ public:
     bool GetButton(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
     bool GetButtonUp(const std::string& name) const;
+
+    // The surface entry under the body: "Swimming" while swimming, else the entry of the ground
+    // a sphere cast straight down finds, else the asset's default; none without a match.
+    virtual FootstepAsset::Data* CurrentFootstepData();
+    // One step, jump or landing sound of the current surface; nothing without an asset. A
+    // surface the asset has no entry for is a configuration error (std::out_of_range).
+    void EmitFootstepSound();
+    void EmitJumpSound();
+    // Louder for faster landings: from landingMinimumVelocity (silent) to landingMaximumVelocity.
+    void EmitLandSound(float speed);
+    // The landing's loudness before GlobalVolume: 0 when the two velocities are equal.
+    static float LandingVolume(const FootstepAsset& asset, float speed);
 
     // The steps of the frame, in their order.
     virtual void BeforeUpdate();

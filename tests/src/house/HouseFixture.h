@@ -59,7 +59,8 @@ inline const std::vector<Room>& Rooms() {
         {"Hall2floor", 1, 3.5f, 3.5f,
          {{1.4f, 6.9f, 0.1f, 6.9f}, {0.1f, 1.3f, 0.1f, 1.6f}, {0.1f, 1.3f, 5.9f, 6.9f}, {5.1f, 6.9f, 6.9f, 9.9f}}},
         {"ChildsRoom", 1, 2.8f, 8.2f, {{0.1f, 4.9f, 7.1f, 9.9f}}},
-        {"Bedroom", 1, 8.5f, 6.0f, {{7.1f, 11.9f, 4.1f, 9.9f}}},
+        // The hatch over the living room's ladder opens x 7.4 to 8.4, z 4.1 to 5.1.
+        {"Bedroom", 1, 8.5f, 6.0f, {{7.1f, 11.9f, 5.1f, 9.9f}, {7.1f, 7.4f, 4.1f, 5.1f}, {8.4f, 11.9f, 4.1f, 5.1f}}},
         {"Cabinet", 1, 8.5f, 2.0f, {{7.1f, 11.9f, 0.1f, 3.9f}}},
     };
     return rooms;

@@ -85,8 +85,11 @@ TEST_F(PlayerSettingsTest, TheTemplateWiresCameraControllerAndBodyPoints) {
     EXPECT_FALSE(player->BotColliderInfo().SideAngleNumberPoints().empty());
     // The swim record exists with its defaults although the scene gives only its factor.
     EXPECT_FLOAT_EQ(player->Movement().Swim().swimHeight, 0.8f);
-    // Without a footstep asset the step counter never moves.
-    EXPECT_EQ(player->Footstep().Asset(), nullptr);
+    // The house's footstep asset; without an asset the step counter never moves.
+    ASSERT_NE(player->Footstep().Asset(), nullptr);
+    EXPECT_EQ(player->Footstep().Asset()->path(), "config/footsteps/PlayerFootsteps.json");
+    player->Footstep().set_Asset(nullptr);
+    player->FootstepTimer = 0.0f;
     Hold(KeyCode::W);
     h.Step(60);
     EXPECT_EQ(player->FootstepTimer, 0.0f);
@@ -96,6 +99,10 @@ TEST_F(PlayerSettingsTest, WalkingWithAFootstepAssetCountsStepsAtItsCadence) {
     Load();
     auto asset = std::make_shared<Amble::FootstepAsset>();
     asset->walkTimer = 0.5f;
+    // A step needs a surface entry: an asset without one is a configuration error.
+    asset->defaultFootstepsName = "Default";
+    asset->footsteps.resize(1);
+    asset->footsteps[0].name = "Default";
     player->Footstep().set_Asset(asset);
     Settle();
     player->FootstepTimer = 0.5f;
@@ -120,6 +127,7 @@ public:
 
 TEST_F(PlayerSettingsTest, ModulesRunByExecutionOrderAndSwitchedOffOnesAreOnlyInitialised) {
     Load();
+    const size_t templateModules = player->Modules().size();
     std::vector<std::string> log;
     auto add = [&](const std::string& label, int order, bool enabled) {
         auto* m = player->gameObject()->AddComponent<RecordingModule>();
@@ -136,7 +144,7 @@ TEST_F(PlayerSettingsTest, ModulesRunByExecutionOrderAndSwitchedOffOnesAreOnlyIn
     h.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"init c-1", "init off", "init a5", "init b5", "before c-1", "before a5",
                                              "before b5", "after c-1", "after a5", "after b5"}));
-    EXPECT_EQ(player->Modules().size(), 4u);
+    EXPECT_EQ(player->Modules().size(), templateModules + 4u);
     EXPECT_EQ(player->Modules()[0]->Player(), player);
 }
 

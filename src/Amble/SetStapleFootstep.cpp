@@ -1,0 +1,42 @@
+#include "Amble/SetStapleFootstep.h"
+
+#include "Amble/FootstepController.h"
+#include "Amble/Player.h"
+#include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+
+namespace Amble {
+
+ENGINE_REGISTER(SetStapleFootstep, "Amble.SetStapleFootstep").Base("Engine.Behaviour");
+
+void SetStapleFootstep::Fields(Engine::FieldVisitor& f) { f("stapleFootstepAsset", stapleFootstepAsset); }
+
+void SetStapleFootstep::OnTriggerEnter(Engine::Collider* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    player.Reset(other->GetComponent<Player>());
+    footstepController.Reset(other->GetComponent<FootstepController>());
+    if (!player || !footstepController) return;
+    footstepAsset = footstepController->GetFootstepAsset();
+    footstepController->SetFootstepAsset(stapleFootstepAsset);
+}
+
+void SetStapleFootstep::OnTriggerStay(Engine::Collider* other) {
+    if (!other || !other->CompareTag("Player") || !player || !footstepController) return;
+    if (player->IsSwimming()) {
+        footstepController->SetFootstepAsset(footstepAsset);
+        return;
+    }
+    std::shared_ptr<FootstepAsset> current = footstepController->GetFootstepAsset();
+    // Silenced steps (no asset) stay silent until their silencer gives them back.
+    if (!current) return;
+    if (current != stapleFootstepAsset) footstepController->SetFootstepAsset(stapleFootstepAsset);
+}
+
+void SetStapleFootstep::OnTriggerExit(Engine::Collider* other) {
+    if (!other || !other->CompareTag("Player") || !footstepController) return;
+    footstepController->SetFootstepAsset(footstepAsset);
+}
+
+}  // namespace Amble
