@@ -11,6 +11,7 @@ std::optional<FaultKind> FaultTable::ParseKind(const std::string& n) {
     if (n == "error") return FaultKind::ErrorMember;
     if (n == "status401") return FaultKind::Status401;
     if (n == "status402") return FaultKind::Status402;
+    if (n == "status") return FaultKind::Status;
     if (n == "drop") return FaultKind::Drop;
     return std::nullopt;
 }

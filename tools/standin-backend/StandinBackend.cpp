@@ -254,6 +254,7 @@ void StandinBackend::Handle(const std::string& route, Generation gen, const http
                     case FaultKind::ErrorMember: res.set_content(R"({"error":"x"})", "application/json"); return;
                     case FaultKind::Status401: res.set_content(Code(401, "Unauthorized").dump(), "application/json"); return;
                     case FaultKind::Status402: res.set_content(Code(402, "Server updating").dump(), "application/json"); return;
+                    case FaultKind::Status: res.set_content(Code(fault->status, "refused").dump(), "application/json"); return;
                     case FaultKind::Drop:
                         res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink&) { return false; });
                         return;
@@ -331,7 +332,7 @@ void StandinBackend::Install(httplib::Server& server) {
         country_ = body["country"].get<std::string>();
         res.set_content(Code(0).dump(), "application/json");
     });
-    // {"route": "/auth/live", "kind": "http500", "count": 3, "ms": 6000}; no count: always.
+    // {"route": "/auth/live", "kind": "http500", "count": 3, "ms": 6000, "status": 403}; no count: always.
     server.Post("/_admin/faults", [this](const httplib::Request& req, httplib::Response& res) {
         Json body = Json::parse(req.body, nullptr, false);
         auto bad = [&res](const std::string& why) {
@@ -348,6 +349,7 @@ void StandinBackend::Install(httplib::Server& server) {
         if (body.contains("count") && body["count"].is_number_integer()) f.remaining = body["count"].get<int>();
         if (f.remaining == 0) return bad("count must be positive");
         if (body.contains("ms") && body["ms"].is_number_integer()) f.delayMs = std::max(0, body["ms"].get<int>());
+        if (body.contains("status") && body["status"].is_number_integer()) f.status = body["status"].get<int>();
         faults_.Add(f);
         res.set_content(Code(0).dump(), "application/json");
     });

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("STANDIN_RECEIPT_KEY")) o.receiptKey = env;
 
     httplib::Server server;
+    server.set_tcp_nodelay(true);  // replies go out whole at once, not held for an ACK
     Standin::StandinBackend backend(o);
     backend.Install(server);
     int port = o.port;
