@@ -11,7 +11,7 @@ struct AppsFlyerConfig {
     bool EnableAppsflyer = false;
     std::optional<std::string> AppId;
     std::string AppKey;
-    std::string Host = "appsflyersdk.com";
+    std::string Host = "attribution-sdk.local";
     bool Debug = false;
     void Fields(Engine::FieldVisitor& f) {
         f("EnableAppsflyer", EnableAppsflyer);
