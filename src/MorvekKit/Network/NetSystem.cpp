@@ -118,7 +118,9 @@ Engine::Routine NetSystem::ProcessQueue() {
         if (failedTry) {
             ++tries;
             if (tries >= kTries) {
-                onRequestFailed.Invoke({request, static_cast<int64_t>(http->responseCode())});
+                // A try that timed out got no whole response, whatever status line came first.
+                const int64_t code = timedOut ? 0 : static_cast<int64_t>(http->responseCode());
+                onRequestFailed.Invoke({request, code});
                 tries = 0;
                 isProcessing_ = requestHandler_->HandleTimeout(*request);
                 if (isProcessing_ && !requestsQueue_.empty() && requestsQueue_.front() == request)

@@ -128,6 +128,15 @@ TEST_F(QueueTest, HeldReplyTimesOutAfterFiveSecondsAndIsRetriedOnTheNextFrame) {
     EXPECT_EQ(live->Error.status, 0);
 }
 
+TEST_F(QueueTest, ThreeTimedOutTriesReportNoResponseCode) {
+    server().Fault({{"route", "/auth/live"}, {"kind", "delay"}, {"ms", 600000}});
+    auto live = Live();
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }, 30 * 20));
+    EXPECT_EQ(failures[0].second, 0);
+    EXPECT_EQ(CountLog("Request TimeOut [/auth/live]", Engine::LogType::Error), 3);
+    server().Reset();  // ends the held replies
+}
+
 TEST_F(QueueTest, PaymentPathWaitsFifteenSecondsPerTry) {
     server().Fault({{"route", "/external/pay/google"}, {"kind", "delay"}, {"ms", 600000}, {"count", 1}});
     PayData pay;
