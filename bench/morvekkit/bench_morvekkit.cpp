@@ -47,7 +47,8 @@ struct Kit {
 };
 
 Engine::Json Payload() {
-    return Engine::Json::Object({{"level", 3}, {"difficulty", "Normal"}, {"result", Engine::Json::Object({{"won", true}})}});
+    return Engine::Json::Object(
+        {{"level", 3}, {"difficulty", "Normal"}, {"result", Engine::Json::Object({{"won", true}})}});
 }
 
 void BM_TrackSimpleEvent(benchmark::State& state) {

@@ -19,7 +19,8 @@ struct Fault {
 
 class FaultTable {
 public:
-    // Parses "http404", "http500", "delay", "empty", "nonjson", "error", "status401", "status402", "status" (any code.status), "drop".
+    // Parses "http404", "http500", "delay", "empty", "nonjson", "error", "status401", "status402", "status" (any
+    // code.status), "drop".
     static std::optional<FaultKind> ParseKind(const std::string& name);
 
     void Add(Fault fault);

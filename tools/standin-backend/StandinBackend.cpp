@@ -13,8 +13,8 @@ namespace Standin {
 
 namespace {
 // Routes that work without a token: registration and the ways to obtain one.
-const std::set<std::string> kOpenRoutes = {"/stats/install",          "/auth/login",          "/auth/new_game",
-                                           "/api/v1/stats/install",   "/api/v1/auth/login",   "/api/v1/auth/start"};
+const std::set<std::string> kOpenRoutes = {"/stats/install",        "/auth/login",        "/auth/new_game",
+                                           "/api/v1/stats/install", "/api/v1/auth/login", "/api/v1/auth/start"};
 
 std::string Base64(const unsigned char* data, size_t n) {
     std::string out(4 * ((n + 2) / 3), '\0');
@@ -59,9 +59,14 @@ nlohmann::json StandinBackend::Code(int status, const std::string& message) {
 }
 
 nlohmann::json StandinBackend::UserJson(const User& u) const {
-    return Json{{"id", u.id},          {"name", u.name},           {"token", u.token},
-                {"appleId", u.appleId}, {"facebookId", u.facebookId}, {"googleId", u.googleId},
-                {"deviceId", u.deviceId}, {"language", u.language}};
+    return Json{{"id", u.id},
+                {"name", u.name},
+                {"token", u.token},
+                {"appleId", u.appleId},
+                {"facebookId", u.facebookId},
+                {"googleId", u.googleId},
+                {"deviceId", u.deviceId},
+                {"language", u.language}};
 }
 
 StandinBackend::User* StandinBackend::FindByToken(const std::string& token) {
@@ -123,13 +128,14 @@ StandinBackend::Reply StandinBackend::Payment(const Json& body, Generation gen) 
     if (!options_.receiptKey.empty() && !bill.empty() && !sig.empty()) {
         std::string hex = HmacHex(options_.receiptKey, bill);
         std::string raw;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) raw += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            raw += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
         std::string b64 = Base64(reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
         valid = sig == hex || sig == b64;
     }
     std::string order = bill;
-    if (auto receipt = Json::parse(bill, nullptr, false); receipt.is_object() && receipt.contains("orderId") &&
-                                                           receipt["orderId"].is_string())
+    if (auto receipt = Json::parse(bill, nullptr, false);
+        receipt.is_object() && receipt.contains("orderId") && receipt["orderId"].is_string())
         order = receipt["orderId"].get<std::string>();
     Json reply = Code(valid ? 0 : 403, valid ? "" : "receipt not verified");
     reply["success"] = valid;
@@ -138,8 +144,9 @@ StandinBackend::Reply StandinBackend::Payment(const Json& body, Generation gen) 
     reply["firstBuy"] = firstBuy;
     reply["paymentId"] = valid ? nextPaymentId_++ : 0;
     reply["originalPaymentId"] = valid ? order : "";
-    reply["purchaseDate"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch()).count();
+    reply["purchaseDate"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     if (!valid) reply["error"] = "receipt not verified";
     Print(std::string("  payment ") + (valid ? "verified" : "refused") + (firstBuy ? ", first buy" : ""));
     (void)gen;
@@ -212,8 +219,10 @@ StandinBackend::Reply StandinBackend::Answer(const std::string& route, Generatio
     if (older && (path.rfind("/auth/attach/", 0) == 0 || path.rfind("/auth/detach/", 0) == 0)) {
         const bool attach = path.rfind("/auth/attach/", 0) == 0;
         const std::string type = path.substr(13);
-        std::string* slot = type == "apple" ? &user->appleId : type == "facebook" ? &user->facebookId
-                           : type == "google" ? &user->googleId : nullptr;
+        std::string* slot = type == "apple"      ? &user->appleId
+                            : type == "facebook" ? &user->facebookId
+                            : type == "google"   ? &user->googleId
+                                                 : nullptr;
         if (!slot) return {200, Code(400, "unknown attach type").dump()};
         *slot = attach ? Text(body, (type + "Id").c_str()) : "";
         Json reply = Code(0);
@@ -234,7 +243,8 @@ StandinBackend::Reply StandinBackend::Answer(const std::string& route, Generatio
     return {404, Code(404, "no such route").dump()};
 }
 
-void StandinBackend::Handle(const std::string& route, Generation gen, const httplib::Request& req, httplib::Response& res) {
+void StandinBackend::Handle(const std::string& route, Generation gen, const httplib::Request& req,
+                            httplib::Response& res) {
     std::optional<Fault> fault;
     {
         std::lock_guard lock(mutex_);
@@ -247,18 +257,38 @@ void StandinBackend::Handle(const std::string& route, Generation gen, const http
         if (!fault || fault->kind != FaultKind::Delay) {
             if (fault) {
                 switch (fault->kind) {
-                    case FaultKind::Http404: res.status = 404; res.set_content(Code(404, "not found").dump(), "application/json"); return;
-                    case FaultKind::Http500: res.status = 500; res.set_content(Code(500, "server error").dump(), "application/json"); return;
-                    case FaultKind::EmptyBody: res.set_content("", "application/json"); return;
-                    case FaultKind::NonJson: res.set_content("<html>upstream</html>", "text/html"); return;
-                    case FaultKind::ErrorMember: res.set_content(R"({"error":"x"})", "application/json"); return;
-                    case FaultKind::Status401: res.set_content(Code(401, "Unauthorized").dump(), "application/json"); return;
-                    case FaultKind::Status402: res.set_content(Code(402, "Server updating").dump(), "application/json"); return;
-                    case FaultKind::Status: res.set_content(Code(fault->status, "refused").dump(), "application/json"); return;
-                    case FaultKind::Drop:
-                        res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink&) { return false; });
+                    case FaultKind::Http404:
+                        res.status = 404;
+                        res.set_content(Code(404, "not found").dump(), "application/json");
                         return;
-                    case FaultKind::Delay: break;
+                    case FaultKind::Http500:
+                        res.status = 500;
+                        res.set_content(Code(500, "server error").dump(), "application/json");
+                        return;
+                    case FaultKind::EmptyBody:
+                        res.set_content("", "application/json");
+                        return;
+                    case FaultKind::NonJson:
+                        res.set_content("<html>upstream</html>", "text/html");
+                        return;
+                    case FaultKind::ErrorMember:
+                        res.set_content(R"({"error":"x"})", "application/json");
+                        return;
+                    case FaultKind::Status401:
+                        res.set_content(Code(401, "Unauthorized").dump(), "application/json");
+                        return;
+                    case FaultKind::Status402:
+                        res.set_content(Code(402, "Server updating").dump(), "application/json");
+                        return;
+                    case FaultKind::Status:
+                        res.set_content(Code(fault->status, "refused").dump(), "application/json");
+                        return;
+                    case FaultKind::Drop:
+                        res.set_chunked_content_provider("application/json",
+                                                         [](size_t, httplib::DataSink&) { return false; });
+                        return;
+                    case FaultKind::Delay:
+                        break;
                 }
             }
             Json body = Json::parse(req.body, nullptr, false);
@@ -273,24 +303,25 @@ void StandinBackend::Handle(const std::string& route, Generation gen, const http
     const uint64_t gen0 = generation_.load();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->delayMs);
     httplib::Request copy = req;
-    res.set_chunked_content_provider("application/json", [this, route, gen, copy, gen0, until](size_t, httplib::DataSink& sink) {
-        while (std::chrono::steady_clock::now() < until) {
-            if (generation_.load() != gen0) return false;
-            if (!sink.write(" ", 1)) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        std::string text;
-        {
-            std::lock_guard lock(mutex_);
-            Json body = Json::parse(copy.body, nullptr, false);
-            if (!body.is_object()) body = Json::object();
-            const bool hasToken = copy.has_header("token");
-            text = Answer(route, gen, body, hasToken ? copy.get_header_value("token") : "", hasToken).body;
-        }
-        sink.write(text.data(), text.size());
-        sink.done();
-        return true;
-    });
+    res.set_chunked_content_provider(
+        "application/json", [this, route, gen, copy, gen0, until](size_t, httplib::DataSink& sink) {
+            while (std::chrono::steady_clock::now() < until) {
+                if (generation_.load() != gen0) return false;
+                if (!sink.write(" ", 1)) return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::string text;
+            {
+                std::lock_guard lock(mutex_);
+                Json body = Json::parse(copy.body, nullptr, false);
+                if (!body.is_object()) body = Json::object();
+                const bool hasToken = copy.has_header("token");
+                text = Answer(route, gen, body, hasToken ? copy.get_header_value("token") : "", hasToken).body;
+            }
+            sink.write(text.data(), text.size());
+            sink.done();
+            return true;
+        });
 }
 
 void StandinBackend::Route(httplib::Server& server, const std::string& path, Generation gen) {
@@ -302,8 +333,9 @@ void StandinBackend::Route(httplib::Server& server, const std::string& path, Gen
 }
 
 void StandinBackend::Install(httplib::Server& server) {
-    for (const char* p : {"/stats/install", "/stats/send_attribution_data", "/auth/launch", "/auth/login", "/auth/new_game",
-                          "/auth/live", "/api/v1/event/sink", "/api/v1/event/funnel", "/event", "/external/pay/(\\w+)"})
+    for (const char* p :
+         {"/stats/install", "/stats/send_attribution_data", "/auth/launch", "/auth/login", "/auth/new_game",
+          "/auth/live", "/api/v1/event/sink", "/api/v1/event/funnel", "/event", "/external/pay/(\\w+)"})
         Route(server, p, Generation::Newer);
     for (const char* p : {"/api/v1/auth/test", "/api/v1/auth/login", "/api/v1/auth/start", "/api/v1/auth/country",
                           "/api/v1/auth/attach/(\\w+)", "/api/v1/auth/detach/(\\w+)", "/api/v1/stats/install",

@@ -47,7 +47,8 @@ private:
 
     void Route(httplib::Server& server, const std::string& path, Generation gen);
     void Handle(const std::string& route, Generation gen, const httplib::Request& req, httplib::Response& res);
-    Reply Answer(const std::string& route, Generation gen, const Json& body, const std::string& tokenHeader, bool hasToken);
+    Reply Answer(const std::string& route, Generation gen, const Json& body, const std::string& tokenHeader,
+                 bool hasToken);
     void Record(const std::string& route, const std::string& body, const std::string& tokenState);
     void Print(const std::string& line);
     std::string FreshToken();

@@ -62,8 +62,8 @@ Engine::Routine AuthImpl::Authorize(std::shared_ptr<MorvekRestAPI> restApi, std:
             _tokenTestSuccess = true;
             continue;
         }
-        Logger::Log("Failed to login with " + std::to_string(loginReply->code.status) + " (" + loginReply->code.message +
-                    ") -- probably new game haven't been started yet, starting new game...");
+        Logger::Log("Failed to login with " + std::to_string(loginReply->code.status) + " (" +
+                    loginReply->code.message + ") -- probably new game haven't been started yet, starting new game...");
 
         NewGameData game;
         game.appId = appId.value_or("");

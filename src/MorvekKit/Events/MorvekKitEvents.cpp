@@ -3,8 +3,8 @@
 #include "MorvekKit/AppsFlyer/AppsFlyerController.h"
 #include "MorvekKit/Config/MorvekKitConfig.h"
 #include "MorvekKit/RestAPI/Data/StatsAttributionData.h"
-#include "MorvekKit/RestAPI/IRestAPI.h"
 #include "MorvekKit/RestAPI/Events/ComplexEventStepLeaf.h"
+#include "MorvekKit/RestAPI/IRestAPI.h"
 #include "MorvekKit/RestAPI/Requests/TrackComplexEventRequest.h"
 #include "MorvekKit/RestAPI/Requests/TrackEventRequest.h"
 #include "MorvekKit/RestAPI/Requests/TrackExternalPaymentEventRequest.h"
@@ -65,8 +65,8 @@ RestAPI::Events::EventSource MorvekKitEvents::MakeSource(const StatsRequestData&
     return source;
 }
 
-std::shared_ptr<TrackSimpleEventRequest> MorvekKitEvents::TrackSimpleEvent(const std::string& event, const Engine::Json& data,
-                                                                           const std::optional<std::string>& eventDescription) {
+std::shared_ptr<TrackSimpleEventRequest> MorvekKitEvents::TrackSimpleEvent(
+    const std::string& event, const Engine::Json& data, const std::optional<std::string>& eventDescription) {
     IRestAPI& api = Api();
     RestAPI::Events::SimpleEventData d;
     d.type = event;
@@ -80,12 +80,14 @@ std::shared_ptr<TrackSimpleEventRequest> MorvekKitEvents::TrackSimpleEvent(const
     return TrackSimpleEvent(event, Engine::Json(""), std::nullopt);
 }
 
-std::shared_ptr<TrackSimpleEventRequest> MorvekKitEvents::TrackSimpleEvent(const std::string& event, const std::string& data,
-                                                                           const std::optional<std::string>& eventDescription) {
+std::shared_ptr<TrackSimpleEventRequest> MorvekKitEvents::TrackSimpleEvent(
+    const std::string& event, const std::string& data, const std::optional<std::string>& eventDescription) {
     return TrackSimpleEvent(event, Engine::Json(data), eventDescription);
 }
 
-void MorvekKitEvents::RegisterComplexEvents(const std::map<std::string, std::string>& events) { complexEvents_ = events; }
+void MorvekKitEvents::RegisterComplexEvents(const std::map<std::string, std::string>& events) {
+    complexEvents_ = events;
+}
 
 void MorvekKitEvents::RegisterComplexEvent(const std::string& event, const std::string& description) {
     if (!complexEvents_.emplace(event, description).second)
@@ -132,7 +134,8 @@ std::shared_ptr<TrackEventRequest> MorvekKitEvents::TrackEvent(const std::string
     return Api().TrackEvent(eventName, payload);
 }
 
-std::shared_ptr<TrackEventRequest> MorvekKitEvents::TrackEvent(const std::string& eventName, const std::string& payloadJson) {
+std::shared_ptr<TrackEventRequest> MorvekKitEvents::TrackEvent(const std::string& eventName,
+                                                               const std::string& payloadJson) {
     return Api().TrackEvent(eventName, payloadJson);
 }
 

@@ -39,12 +39,13 @@ public:
     static void Reset();
 
     // data is written as nested JSON objects; no description is null on the wire.
-    static std::shared_ptr<RestAPI::TrackSimpleEventRequest> TrackSimpleEvent(const std::string& event, const Engine::Json& data,
-                                                                              const std::optional<std::string>& eventDescription = std::nullopt);
+    static std::shared_ptr<RestAPI::TrackSimpleEventRequest> TrackSimpleEvent(
+        const std::string& event, const Engine::Json& data,
+        const std::optional<std::string>& eventDescription = std::nullopt);
     // data = the empty text.
     static std::shared_ptr<RestAPI::TrackSimpleEventRequest> TrackSimpleEvent(const std::string& event);
-    static std::shared_ptr<RestAPI::TrackSimpleEventRequest> TrackSimpleEvent(const std::string& event, const std::string& data,
-                                                                              const std::optional<std::string>& eventDescription);
+    static std::shared_ptr<RestAPI::TrackSimpleEventRequest> TrackSimpleEvent(
+        const std::string& event, const std::string& data, const std::optional<std::string>& eventDescription);
 
     static void RegisterComplexEvents(const std::map<std::string, std::string>& events);
     static void RegisterComplexEvent(const std::string& event, const std::string& description);
@@ -56,7 +57,8 @@ public:
 
     static std::shared_ptr<RestAPI::TrackEventRequest> TrackEvent(const std::string& eventName,
                                                                   const std::map<std::string, Engine::Json>& payload);
-    static std::shared_ptr<RestAPI::TrackEventRequest> TrackEvent(const std::string& eventName, const std::string& payloadJson);
+    static std::shared_ptr<RestAPI::TrackEventRequest> TrackEvent(const std::string& eventName,
+                                                                  const std::string& payloadJson);
     static std::shared_ptr<RestAPI::TrackExternalPaymentEventRequest> TrackExternalPaymentEvent(
         const std::string& productId, const std::string& receipt, const std::string& currencyCode,
         const std::string& devPayload, double unitPrice, const std::string& signature);

@@ -101,8 +101,10 @@ Engine::Routine NetSystem::ProcessQueue() {
                 Engine::Debug::LogError("NetSystem can not parse JSON");
             } else {
                 isProcessing_ = requestHandler_->HandleErrors(*request);
-                if (!isProcessing_) complete = false;
-                else requestHandler_->HandleResponse(*request);
+                if (!isProcessing_)
+                    complete = false;
+                else
+                    requestHandler_->HandleResponse(*request);
             }
             if (complete) {
                 request->IsComplete = true;
@@ -158,8 +160,10 @@ Engine::Routine NetSystem::ProcessSingle(RequestPtr request) {
             const std::string text = http->text();
             Engine::Debug::Log("[Independed] <color=#FFCC00>" + url + " response:</color> " + SecretMask::Mask(text));
             request->SetResponse(text);
-            if (Engine::JsonUtility::IsJsonObject(text)) requestHandler_->HandleResponse(*request);
-            else Engine::Debug::LogError("NetSystem can not parse JSON");
+            if (Engine::JsonUtility::IsJsonObject(text))
+                requestHandler_->HandleResponse(*request);
+            else
+                Engine::Debug::LogError("NetSystem can not parse JSON");
             request->IsComplete = true;
             co_return;
         }

@@ -26,7 +26,8 @@ bool RequestHandlerBase::HandleErrors(RestAPI::BaseRequest& request) {
             }
             OnServerUpdating(MakeRecheck());
             return false;
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -87,7 +87,8 @@ public:
 template <class TData, class TResponse>
 class AuthRequestBase : public TypedRequest<TData, TResponse> {
 public:
-    explicit AuthRequestBase(const std::string& path, std::string tag) : TypedRequest<TData, TResponse>("/auth", path, std::move(tag)) {}
+    explicit AuthRequestBase(const std::string& path, std::string tag)
+        : TypedRequest<TData, TResponse>("/auth", path, std::move(tag)) {}
     AuthRequestBase(TData& data, const std::string& path, std::string tag)
         : TypedRequest<TData, TResponse>("/auth", path, std::move(tag), data, false) {}
 };

@@ -31,10 +31,13 @@ public:
     virtual std::shared_ptr<AuthLiveRequest> NotifySessionInProgress() = 0;
     virtual std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName,
                                                           const std::map<std::string, Engine::Json>& payload) = 0;
-    virtual std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName, const std::string& payloadJson) = 0;
-    virtual std::shared_ptr<TrackComplexEventRequest> TrackComplexEvent(Events::ComplexEventData data, Events::EventUser user,
+    virtual std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName,
+                                                          const std::string& payloadJson) = 0;
+    virtual std::shared_ptr<TrackComplexEventRequest> TrackComplexEvent(Events::ComplexEventData data,
+                                                                        Events::EventUser user,
                                                                         Events::EventSource source) = 0;
-    virtual std::shared_ptr<TrackSimpleEventRequest> TrackSimpleEvent(Events::SimpleEventData data, Events::EventUser user,
+    virtual std::shared_ptr<TrackSimpleEventRequest> TrackSimpleEvent(Events::SimpleEventData data,
+                                                                      Events::EventUser user,
                                                                       Events::EventSource source) = 0;
     virtual std::shared_ptr<TrackExternalPaymentEventRequest> TrackExternalPaymentEvent(
         const std::string& productId, const std::string& receipt, const std::string& currencyCode,

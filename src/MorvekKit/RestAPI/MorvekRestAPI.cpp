@@ -54,7 +54,8 @@ std::shared_ptr<TrackEventRequest> MorvekRestAPI::TrackEvent(const std::string& 
                                                              const std::map<std::string, Engine::Json>& payload) {
     return Queue(std::make_shared<TrackEventRequest>(eventName, payload));
 }
-std::shared_ptr<TrackEventRequest> MorvekRestAPI::TrackEvent(const std::string& eventName, const std::string& payloadJson) {
+std::shared_ptr<TrackEventRequest> MorvekRestAPI::TrackEvent(const std::string& eventName,
+                                                             const std::string& payloadJson) {
     return Queue(std::make_shared<TrackEventRequest>(eventName, payloadJson));
 }
 std::shared_ptr<TrackComplexEventRequest> MorvekRestAPI::TrackComplexEvent(Events::ComplexEventData data,

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<AuthLiveRequest> NotifySessionInProgress() override;
     std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName,
                                                   const std::map<std::string, Engine::Json>& payload) override;
-    std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName, const std::string& payloadJson) override;
+    std::shared_ptr<TrackEventRequest> TrackEvent(const std::string& eventName,
+                                                  const std::string& payloadJson) override;
     std::shared_ptr<TrackComplexEventRequest> TrackComplexEvent(Events::ComplexEventData data, Events::EventUser user,
                                                                 Events::EventSource source) override;
     std::shared_ptr<TrackSimpleEventRequest> TrackSimpleEvent(Events::SimpleEventData data, Events::EventUser user,

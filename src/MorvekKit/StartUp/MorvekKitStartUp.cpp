@@ -78,7 +78,8 @@ void MorvekKitStartUp::OnDestroy() {
 void MorvekKitStartUp::StartInitialization() {
     if (_autoInitializeOnStart) {
         Engine::Debug::LogError(
-            "Установлен параметр AutoInitializeOnStart, но инициализация StartInitialization() так же запущена из кода. "
+            "Установлен параметр AutoInitializeOnStart, но инициализация StartInitialization() так же запущена из "
+            "кода. "
             "Нужно оставить что-то одно.");
         return;
     }
@@ -177,7 +178,8 @@ Engine::Routine MorvekKitStartUp::Initialize() {
         Logger::Log(
             "UseExternalIsAdvertisingIdShared setting is set, waiting until "
             "MorvekKitStartUp.ExternalAdvertisingIdSharingStatus is provided...");
-        co_await Engine::WaitWhile([] { return ExternalAdvertisingIdSharingStatus == AdvertisingIdSharingStatus::Waiting; });
+        co_await Engine::WaitWhile(
+            [] { return ExternalAdvertisingIdSharingStatus == AdvertisingIdSharingStatus::Waiting; });
         static const char* kNames[] = {"Waiting", "DidNotAsk", "Agreed", "Rejected"};
         Logger::Log(std::string("Using External IsAdvertisingIdShared ") +
                     kNames[static_cast<int>(ExternalAdvertisingIdSharingStatus)] + ".");
@@ -194,8 +196,10 @@ Engine::Routine MorvekKitStartUp::Initialize() {
     net->SetBaseUrl(*baseUrl);
     Engine::Ref<MorvekKitStartUp> self(this);
     auto suspended = [self](const Network::RequestHandlerBase::RecheckRequest& recheck) {
-        if (self) self->OnSuspended(recheck);
-        else if (recheck) recheck();
+        if (self)
+            self->OnSuspended(recheck);
+        else if (recheck)
+            recheck();
     };
     net->requestHandler().SetOnServerUpdating(suspended);
     net->requestHandler().SetOnConnectionProblem(suspended);
@@ -208,8 +212,10 @@ Engine::Routine MorvekKitStartUp::Initialize() {
     RestAPI::MorvekKitRestAPI::SetInstance(restApi_);
 
     // 6. Install.
-    if (PrefsStorage::InstallId() == -1) co_await TrackInstall(false);
-    else Logger::Log("Not first launch, install ID is " + std::to_string(PrefsStorage::InstallId()) + ".");
+    if (PrefsStorage::InstallId() == -1)
+        co_await TrackInstall(false);
+    else
+        Logger::Log("Not first launch, install ID is " + std::to_string(PrefsStorage::InstallId()) + ".");
 
     // 7. Attribution services, beside this routine.
     Engine::RoutineHandle appsFlyer, tenjin;
@@ -235,7 +241,8 @@ Engine::Routine MorvekKitStartUp::Initialize() {
         StartRoutine(NotifyPlaySessionInProgress(config_->SessionTracking.RequestPeriodSec));
 
     // 13, 14.
-    if (config_->Purchasing.EnablePurchasing) Logger::LogError("Purchasing is enabled but MORVEKKIT_PURCHASING is not defined.");
+    if (config_->Purchasing.EnablePurchasing)
+        Logger::LogError("Purchasing is enabled but MORVEKKIT_PURCHASING is not defined.");
     IsInitialized = true;
 
     // 15, 16. The attribution services' callbacks.
@@ -268,8 +275,9 @@ Engine::Routine MorvekKitStartUp::TrackInstall(bool restored) {
     if (config->Server.Mode == ServerMode::StatServer) appId = std::to_string(config->Server.StatServerConfig.AppId);
     std::optional<std::string> externalUserId;
     if (!ExternalUserId.empty()) externalUserId = ExternalUserId;
-    auto data = RestAPI::StatsInstallData::From(CookStatsDataHelper::CookStatsData(InstallReferrerHelper::GetReferrerString()),
-                                                true, ApplicationVersion, MorvekKitVersion, appId, externalUserId, restored);
+    auto data =
+        RestAPI::StatsInstallData::From(CookStatsDataHelper::CookStatsData(InstallReferrerHelper::GetReferrerString()),
+                                        true, ApplicationVersion, MorvekKitVersion, appId, externalUserId, restored);
     auto request = restApi_->Install(std::move(data));
     co_await request->WaitForResponse();
     auto reply = request->GetResponse();
@@ -285,8 +293,8 @@ Engine::Routine MorvekKitStartUp::TrackInstall(bool restored) {
 }
 
 Engine::Routine MorvekKitStartUp::NotifyPlaySessionInProgress(float periodSeconds) {
-    Logger::Log("Starting periodic session-in-progress notifications (every " + std::to_string(static_cast<int>(periodSeconds)) +
-                " seconds).");
+    Logger::Log("Starting periodic session-in-progress notifications (every " +
+                std::to_string(static_cast<int>(periodSeconds)) + " seconds).");
     Engine::Ref<MorvekKitStartUp> self(this);
     failedHandler_ = [self](const std::pair<NetSystem::RequestPtr, int64_t>& failed) {
         if (!self) return;
@@ -304,7 +312,8 @@ Engine::Routine MorvekKitStartUp::InitAndSendAttributionIfNeeded() {
     if (PrefsStorage::IsAttributionDataSent()) co_return;
     Logger::Log("Sending attribution data...");
     co_await InstallReferrerHelper::WaitForReferralString();
-    auto data = RestAPI::StatsAttributionData::From(CookStatsDataHelper::CookStatsData(InstallReferrerHelper::GetReferrerString()));
+    auto data = RestAPI::StatsAttributionData::From(
+        CookStatsDataHelper::CookStatsData(InstallReferrerHelper::GetReferrerString()));
     auto request = restApi_->SendAttribution(std::move(data));
     co_await request->WaitForResponse();
     auto reply = request->GetResponse();
@@ -337,14 +346,16 @@ Engine::Routine MorvekKitStartUp::InitAppsFlyer() {
             "AppsFlyer initialization.");
     auto* controller = CreateFromTemplate<AppsFlyerController>("templates/MorvekKit/AppsFlyer.json");
     const auto& c = config_->AppsFlyer;
-    co_await controller->Init(c.AppKey, c.AppId.value_or(""), c.Host, c.Debug, std::to_string(PrefsStorage::InstallId()));
+    co_await controller->Init(c.AppKey, c.AppId.value_or(""), c.Host, c.Debug,
+                              std::to_string(PrefsStorage::InstallId()));
     Logger::Log("AppsFlyer initialized.");
 }
 
 Engine::Routine MorvekKitStartUp::InitTenjin() {
     if (PrefsStorage::InstallId() == -1)
         throw std::runtime_error(
-            "[MorvekKit] Tenjin initialization started, but InstallId is not obtained. InstallId is required for Tenjin "
+            "[MorvekKit] Tenjin initialization started, but InstallId is not obtained. InstallId is required for "
+            "Tenjin "
             "initialization.");
     auto* controller = CreateFromTemplate<TenjinController>("templates/MorvekKit/Tenjin.json");
     int id = PrefsStorage::InstallId();

@@ -25,7 +25,8 @@ Engine::IInstallTracker& TenjinController::TenjinInstance() {
 void TenjinController::TenjinConnect() {
     auto& sdk = TenjinInstance();
     sdk.Connect([](bool) {
-        if (auto* s = Engine::Services::Current()) TenjinDataStorage::AnalyticsInstallationId = s->installTracker().InstallationId();
+        if (auto* s = Engine::Services::Current())
+            TenjinDataStorage::AnalyticsInstallationId = s->installTracker().InstallationId();
     });
 }
 

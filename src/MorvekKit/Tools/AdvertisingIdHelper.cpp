@@ -46,7 +46,8 @@ std::string AdvertisingIdHelper::RandomString(int length) {
 
 void AdvertisingIdHelper::AdvertisingIdentifierCallback(const std::string& advertisingId, bool userAllowedTracking,
                                                         const std::string& errorMsg) {
-    if (userAllowedTracking && errorMsg.empty()) advertisingId_ = advertisingId;
+    if (userAllowedTracking && errorMsg.empty())
+        advertisingId_ = advertisingId;
     else
         Logger::LogWarning("Failed to get AdvertisingId -- " + errorMsg +
                            " (tracking allowed by user: " + (userAllowedTracking ? "True" : "False") + ")");

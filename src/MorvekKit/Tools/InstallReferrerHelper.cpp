@@ -33,7 +33,8 @@ Engine::Routine InstallReferrerHelper::WaitForReferralString() {
 }
 
 std::string InstallReferrerHelper::GetReferrerString() {
-    if (!requested_ || !answered_) throw std::logic_error("Call WaitForReferralString() before getting referrer string!");
+    if (!requested_ || !answered_)
+        throw std::logic_error("Call WaitForReferralString() before getting referrer string!");
     return referrer_;
 }
 

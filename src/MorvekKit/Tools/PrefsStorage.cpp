@@ -12,8 +12,10 @@ std::optional<std::string> GetText(const char* key) {
     return PlayerPrefs::GetString(key);
 }
 void SetText(const char* key, const std::optional<std::string>& v) {
-    if (v) PlayerPrefs::SetString(key, *v);
-    else PlayerPrefs::DeleteKey(key);
+    if (v)
+        PlayerPrefs::SetString(key, *v);
+    else
+        PlayerPrefs::DeleteKey(key);
     PlayerPrefs::Save();
 }
 void SetInteger(const char* key, int v) {

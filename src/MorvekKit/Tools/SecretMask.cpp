@@ -12,8 +12,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // Index just past the closing quote of the string starting at open (a '"'), or npos.
 size_t StringEnd(std::string_view t, size_t open) {
     for (size_t i = open + 1; i < t.size(); ++i) {
-        if (t[i] == '\\') ++i;
-        else if (t[i] == '"') return i + 1;
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '"')
+            return i + 1;
     }
     return std::string_view::npos;
 }

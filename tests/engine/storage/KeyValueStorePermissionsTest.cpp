@@ -39,9 +39,10 @@ TEST(KeyValueStorePermissions, FileSideFilesAndNewFolderAreOwnerOnly) {
 
 TEST(KeyValueStorePermissions, AnExistingFolderKeepsItsRights) {
     TempDir dir;
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                 std::filesystem::perms::group_exec,
-                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(
+        dir.path(),
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
+        std::filesystem::perm_options::replace);
     Engine::KeyValueStore store(dir.path() / "prefs.db");
     EXPECT_EQ(Mode(dir.path()), 0750u);
     EXPECT_EQ(Mode(dir.path() / "prefs.db"), 0600u);

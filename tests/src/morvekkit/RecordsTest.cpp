@@ -41,13 +41,42 @@ TEST_F(RecordsTest, InstallBodyCarriesAll36MembersInOrderWithSixEmpty) {
     auto doc = nlohmann::ordered_json::parse(Engine::JsonUtility::ToJson(data));
     std::vector<std::string> keys;
     for (auto& [k, v] : doc.items()) keys.push_back(k);
-    const std::vector<std::string> expected = {
-        "appId",        "advertising_id", "attribution_id", "board",         "brand",        "build",
-        "cores",        "country",        "cpu",            "deviceId",      "language",     "localTime",
-        "manufacturer", "market",         "model",          "operatorCode",  "operatorName", "os_version",
-        "phoneNumber",  "product",        "ram",            "serial",        "start",        "store_email",
-        "systemLanguage", "time",         "utm_campaign",   "utm_content",   "utm_medium",   "utm_source",
-        "utm_term",     "advertising_id_shared", "version", "pluginVersion", "restore",      "userId"};
+    const std::vector<std::string> expected = {"appId",
+                                               "advertising_id",
+                                               "attribution_id",
+                                               "board",
+                                               "brand",
+                                               "build",
+                                               "cores",
+                                               "country",
+                                               "cpu",
+                                               "deviceId",
+                                               "language",
+                                               "localTime",
+                                               "manufacturer",
+                                               "market",
+                                               "model",
+                                               "operatorCode",
+                                               "operatorName",
+                                               "os_version",
+                                               "phoneNumber",
+                                               "product",
+                                               "ram",
+                                               "serial",
+                                               "start",
+                                               "store_email",
+                                               "systemLanguage",
+                                               "time",
+                                               "utm_campaign",
+                                               "utm_content",
+                                               "utm_medium",
+                                               "utm_source",
+                                               "utm_term",
+                                               "advertising_id_shared",
+                                               "version",
+                                               "pluginVersion",
+                                               "restore",
+                                               "userId"};
     EXPECT_EQ(keys, expected);
     for (const char* empty : {"language", "build", "country", "operatorCode", "operatorName", "phoneNumber"})
         EXPECT_EQ(doc[empty], "") << empty;
@@ -83,7 +112,8 @@ TEST(ReferrerParsing, KeysValuesAndRepeats) {
 }
 
 TEST_F(RecordsTest, ConversionStatesFillTheSubFields) {
-    AppsFlyerDataStorage::ReceivedData = R"({"af_status":"Non-organic","af_sub1":"s1","af_sub3":"s3","af_sub4":"s4","af_sub5":"s5"})";
+    AppsFlyerDataStorage::ReceivedData =
+        R"({"af_status":"Non-organic","af_sub1":"s1","af_sub3":"s3","af_sub4":"s4","af_sub5":"s5"})";
     AppsFlyerDataStorage::State = AppsFlyerCallbackStates::DataError;
     auto r = CookStatsDataHelper::CookStatsData("");
     EXPECT_EQ(r.af_status.value_or(""), "Non-organic");
@@ -148,14 +178,17 @@ protected:
 };
 
 TEST_F(EventsTest, SendingBeforeInitRaisesTheNotInitialisedError) {
-    EXPECT_THROW(MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object()), MorvekKit::Events::NotInitializedError);
+    EXPECT_THROW(MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object()),
+                 MorvekKit::Events::NotInitializedError);
     EXPECT_THROW(MorvekKit::Events::MorvekKitEvents::TrackEvent("e", "{}"), MorvekKit::Events::NotInitializedError);
 }
 
 TEST_F(EventsTest, SimpleEventsAreTaggedByTheirCountAndCarryUserMinusOneWithoutAStoredUser) {
     MorvekKit::Events::MorvekKitEvents::Init(api, "1.0");
-    auto first = MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object({{"level", 3}}));
-    auto second = MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object({{"level", 4}}));
+    auto first =
+        MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object({{"level", 3}}));
+    auto second =
+        MorvekKit::Events::MorvekKitEvents::TrackSimpleEvent("game_start", Engine::Json::Object({{"level", 4}}));
     EXPECT_EQ(first->Tag(), "simpleEvent_0");
     EXPECT_EQ(second->Tag(), "simpleEvent_1");
     EXPECT_EQ(net->QueuedCount(), 2u);
@@ -173,14 +206,17 @@ TEST_F(EventsTest, SimpleEventsAreTaggedByTheirCountAndCarryUserMinusOneWithoutA
 
 TEST_F(EventsTest, ComplexEventsNeedARegisteredNameAndAStep) {
     MorvekKit::Events::MorvekKitEvents::Init(api, "1.0");
-    EXPECT_EQ(MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {1}, "d", Engine::Json::Object()), nullptr);
+    EXPECT_EQ(MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {1}, "d", Engine::Json::Object()),
+              nullptr);
     EXPECT_EQ(CountLog("Complex event funnel is not registered!", Engine::LogType::Error), 1);
     MorvekKit::Events::MorvekKitEvents::RegisterComplexEvent("funnel", "the funnel");
     MorvekKit::Events::MorvekKitEvents::RegisterComplexEvent("funnel", "again");
     EXPECT_EQ(CountLog("Complex event funnel is already registered.", Engine::LogType::Warning), 1);
-    EXPECT_EQ(MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {}, "d", Engine::Json::Object()), nullptr);
+    EXPECT_EQ(MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {}, "d", Engine::Json::Object()),
+              nullptr);
     EXPECT_EQ(CountLog("Complex event must contain at least one step!", Engine::LogType::Error), 1);
-    auto r = MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {1, 2}, "last", Engine::Json::Object({{"k", "v"}}));
+    auto r = MorvekKit::Events::MorvekKitEvents::TrackComplexEvent("funnel", {1, 2}, "last",
+                                                                   Engine::Json::Object({{"k", "v"}}));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Tag(), "complexEvent_0");
     auto body = nlohmann::json::parse(*r->Request.postData);

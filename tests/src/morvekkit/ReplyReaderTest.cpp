@@ -69,7 +69,8 @@ TEST(SecretMaskTest, MasksOnlyTheSecretValues) {
         const char* out;
     } cases[] = {
         {R"({"token":"abc","x":"token"})", R"({"token":"***","x":"token"})"},
-        {R"({"user":{"token" : "a\"b"},"bill":"c","sig":"d"})", R"({"user":{"token" : "***"},"bill":"***","sig":"***"})"},
+        {R"({"user":{"token" : "a\"b"},"bill":"c","sig":"d"})",
+         R"({"user":{"token" : "***"},"bill":"***","sig":"***"})"},
         {R"({"token":5})", R"({"token":5})"},
         {R"(["token","bill"])", R"(["token","bill"])"},
         {R"({"token":"unterminated)", R"({"token":"***")"},

@@ -3,9 +3,9 @@
 
 #include "KitFixture.h"
 #include "MorvekKit/Network/NetSystem.h"
+#include "MorvekKit/RestAPI/MorvekKitRestAPI.h"
 #include "MorvekKit/RestAPI/Requests/AuthLiveRequest.h"
 #include "MorvekKit/Tools/Logger.h"
-#include "MorvekKit/RestAPI/MorvekKitRestAPI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -137,7 +137,8 @@ TEST(KitRestApiHolder, WarnsWhenReadUnsetAndWhenReplaced) {
     MorvekKit::RestAPI::MorvekKitRestAPI::SetInstance(api);
     MorvekKit::RestAPI::MorvekKitRestAPI::SetInstance(api);
     ASSERT_EQ(Engine::Debug::Entries().size(), 2u);
-    EXPECT_EQ(Engine::Debug::Entries()[0].message, "Trying to access MorvekKit RestAPI but it was not initialized yet!");
+    EXPECT_EQ(Engine::Debug::Entries()[0].message,
+              "Trying to access MorvekKit RestAPI but it was not initialized yet!");
     EXPECT_EQ(Engine::Debug::Entries()[1].message, "MorvekKit RestAPI instance has already been initialized!");
     MorvekKit::RestAPI::MorvekKitRestAPI::Reset();
 }

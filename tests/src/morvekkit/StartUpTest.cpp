@@ -167,7 +167,8 @@ TEST_F(StartUpTest, NoLogLineOrRecordHoldsATokenBillOrSignature) {
     const std::string token = PrefsStorage::Token().value_or("");
     ASSERT_FALSE(token.empty());
     for (const std::string secret : {token, std::string("RECEIPT-TEXT-777"), std::string("SIGNATURE-888")}) {
-        for (const auto& e : Engine::Debug::Entries()) EXPECT_EQ(e.message.find(secret), std::string::npos) << e.message;
+        for (const auto& e : Engine::Debug::Entries())
+            EXPECT_EQ(e.message.find(secret), std::string::npos) << e.message;
         EXPECT_EQ(server().Record().dump().find(secret), std::string::npos);
     }
 }
@@ -178,7 +179,8 @@ TEST_F(StartUpTest, ADuplicateStartUpDestroysItself) {
     Engine::Ref<MorvekKitStartUp> ref(second);
     h().Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(CountLog("[MorvekKit]  Duplicate MorvekKitStartUp instance found, destroying.", Engine::LogType::Warning), 1);
+    EXPECT_EQ(CountLog("[MorvekKit]  Duplicate MorvekKitStartUp instance found, destroying.", Engine::LogType::Warning),
+              1);
 }
 
 TEST(BaseUrlCheck, HttpsAnywhereHttpOnlyToThisMachine) {
@@ -186,10 +188,18 @@ TEST(BaseUrlCheck, HttpsAnywhereHttpOnlyToThisMachine) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://stat.example.org", true}, {"http://127.0.0.1:8787", true}, {"http://localhost:1/", true},
-        {"http://[::1]:80", true},          {"http://127.1.2.3", true},      {"http://example.org", false},
-        {"http://127.0.0.1.evil.org", false}, {"http://user@127.0.0.1", false}, {"ftp://127.0.0.1", false},
-        {"", false},                        {"https://", false},             {"http://10.0.0.1:8787", false},
+        {"https://stat.example.org", true},
+        {"http://127.0.0.1:8787", true},
+        {"http://localhost:1/", true},
+        {"http://[::1]:80", true},
+        {"http://127.1.2.3", true},
+        {"http://example.org", false},
+        {"http://127.0.0.1.evil.org", false},
+        {"http://user@127.0.0.1", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+        {"https://", false},
+        {"http://10.0.0.1:8787", false},
     };
     for (const auto& c : cases) EXPECT_EQ(MorvekKitStartUp::IsAllowedBaseUrl(c.url), c.allowed) << c.url;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "MorvekKit/RestAPI/BaseRequest.h"
-#include "MorvekKit/RestAPI/Data/LoginData.h"
 #include "MorvekKit/RestAPI/Data/BaseUserResponse.h"
+#include "MorvekKit/RestAPI/Data/LoginData.h"
 
 namespace MorvekKit::RestAPI {
 
