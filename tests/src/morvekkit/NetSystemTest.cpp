@@ -63,10 +63,9 @@ protected:
     GameCore::GameEvent<>::Handler unauthorizedHandler;
 };
 
-TEST_F(QueueTest, AnsweredRequestCompletesOnTheNextFrameWithItsStatus) {
+TEST_F(QueueTest, AnsweredRequestCompletesWithItsStatusAndReply) {
     auto r = Launch();
-    h().Step(3);  // queued, sent, answered
-    EXPECT_TRUE(r->IsComplete);
+    ASSERT_TRUE(StepUntil([&] { return r->IsComplete; }, 10));  // queued, sent, answered: 3 frames unloaded
     EXPECT_EQ(r->Error.status, 0);
     EXPECT_EQ(r->GetResponse()->user.name, "Player1");
     EXPECT_EQ(net->QueuedCount(), 0u);

@@ -11,6 +11,7 @@
 #include "MorvekKit/RestAPI/Requests/TrackComplexEventRequest.h"
 #include "MorvekKit/RestAPI/Requests/TrackEventRequest.h"
 #include "MorvekKit/RestAPI/Requests/TrackSimpleEventRequest.h"
+#include "MorvekKit/Tools/AdvertisingIdHelper.h"
 #include "MorvekKit/Tools/CookStatsDataHelper.h"
 #include "MorvekKit/Tools/InstallReferrerHelper.h"
 #include "MorvekKit/Tools/PrefsStorage.h"
@@ -133,6 +134,14 @@ TEST_F(RecordsTest, ConversionStatesFillTheSubFields) {
     EXPECT_EQ(r.af_attribution_response.value_or(""), "not json");
     EXPECT_EQ(r.af_status.value_or(""), "");
     EXPECT_EQ(r.af_sub3.value_or(""), "1");
+}
+
+TEST(DeviceIds, RandomStringsAreHexAndDiffer) {
+    const std::string a = AdvertisingIdHelper::RandomString(40);
+    const std::string b = AdvertisingIdHelper::RandomString(40);
+    EXPECT_EQ(a.size(), 40u);
+    EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(a, b);
 }
 
 TEST(InstalledFrom, PrefersMediaSourceThenAgencyThenPartner) {
