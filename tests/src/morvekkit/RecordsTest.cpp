@@ -20,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/formats/JsonUtility.h"
 #include "engine/formats/Md5.h"
+#include "engine/services/Services.h"
 #include "engine/storage/PlayerPrefs.h"
 
 using namespace MorvekKit;
@@ -171,6 +172,23 @@ TEST_F(RecordsTest, CpuIsTheHighestReadableFrequency) {
     h().runtime().AddModule(std::move(app));
     EXPECT_EQ(CookStatsDataHelper::MaxCpuFrequency(4), "2400000");
     EXPECT_EQ(CookStatsDataHelper::MaxCpuFrequency(0), "0");
+}
+
+TEST_F(RecordsTest, ReferrerFailureIsLoggedAndLeavesTheStringEmpty) {
+    EXPECT_THROW(InstallReferrerHelper::GetReferrerString(), std::logic_error);
+    auto& fake = Engine::Services::Current()->fakes().installReferrer;
+    fake.script.answer = Engine::FakeBehaviour::Fail;
+    fake.script.failureException = "no store";
+    auto* go = h().runtime().CreateGameObject("Waiter");
+    auto* host = go->AddComponent<Engine::Behaviour>();
+    host->StartRoutine(InstallReferrerHelper::WaitForReferralString());
+    host->StartRoutine(InstallReferrerHelper::WaitForReferralString());  // a second waiter asks nothing more
+    h().Step(3);
+    EXPECT_EQ(fake.requests(), 1);
+    EXPECT_EQ(InstallReferrerHelper::GetReferrerString(), "");
+    EXPECT_EQ(
+        CountLog("[MorvekKit] Failed to get install referrer: error 2, exception: no store", Engine::LogType::Error),
+        1);
 }
 
 class EventsTest : public RecordsTest {

@@ -10,6 +10,7 @@
 #include "MorvekKit/Tools/PrefsStorage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/Services.h"
 
 using namespace MorvekKit;
 
@@ -143,6 +144,30 @@ TEST_F(StartUpTest, InstallReplyWithoutIdKeepsTheInstallUntracked) {
     EXPECT_EQ(CountLog("Install was not tracked", Engine::LogType::Error), 1);
     EXPECT_EQ(CountLog("AppsFlyer initialization started, but InstallId is not obtained"), 1);
     EXPECT_TRUE(MorvekKitStartUp::IsInitialized);
+}
+
+TEST_F(StartUpTest, SilentAttributionServiceIsWaitedFor180Seconds) {
+    Engine::Services::Current()->fakes().attribution.script.conversion = Engine::FakeBehaviour::Silent;
+    Launch();
+    ASSERT_TRUE(Initialized());
+    h().StepSeconds(170);
+    EXPECT_EQ(CountLog("[MorvekKit] Initialization complete."), 0);
+    ASSERT_TRUE(Complete(30 * 15));
+    EXPECT_EQ(CountLog("[MorvekKit] AppsFlyerController: unable to get conversion data after 180 seconds.",
+                       Engine::LogType::Error),
+              1);
+    EXPECT_TRUE(PrefsStorage::IsAttributionDataSent());
+}
+
+TEST_F(StartUpTest, RefusedAttributionIsTriedAgainOnTheNextLaunch) {
+    server().Fault({{"route", "/stats/send_attribution_data"}, {"kind", "status"}, {"status", 500}, {"count", 1}});
+    Launch();
+    ASSERT_TRUE(Complete());
+    EXPECT_FALSE(PrefsStorage::IsAttributionDataSent());
+    EXPECT_EQ(
+        CountLog("Attribution data have not been sent! Will try again on next application start. Error 500, refused",
+                 Engine::LogType::Error),
+        1);
 }
 
 TEST_F(StartUpTest, ServerRefusingEveryLoginAndNewGameGetsAtMostTwelvePassesAMinute) {
