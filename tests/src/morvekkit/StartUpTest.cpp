@@ -191,7 +191,7 @@ TEST_F(StartUpTest, NoLogLineOrRecordHoldsATokenBillOrSignature) {
     ASSERT_EQ(CountRoute("/external/pay/google"), 1);
     const std::string token = PrefsStorage::Token().value_or("");
     ASSERT_FALSE(token.empty());
-    for (const std::string secret : {token, std::string("RECEIPT-TEXT-777"), std::string("SIGNATURE-888")}) {
+    for (const std::string& secret : {token, std::string("RECEIPT-TEXT-777"), std::string("SIGNATURE-888")}) {
         for (const auto& e : Engine::Debug::Entries())
             EXPECT_EQ(e.message.find(secret), std::string::npos) << e.message;
         EXPECT_EQ(server().Record().dump().find(secret), std::string::npos);
