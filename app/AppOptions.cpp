@@ -11,7 +11,7 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* AppUsage() {
     return "usage: hidehouse [--assets DIR] [--data-dir DIR] [--scene NAME] [--headless] [--frames N]\n"
-           "                 [--screenshot FILE.png] [--size WxH]\n";
+           "                 [--screenshot FILE.png] [--size WxH] [--backend-url URL]\n";
 }
 
 std::optional<std::string> ParseAppOptions(const std::vector<std::string>& args, AppOptions& o) {
@@ -35,6 +35,9 @@ std::optional<std::string> ParseAppOptions(const std::vector<std::string>& args,
             if (!value(o.screenshot)) return "--screenshot needs a file name";
         } else if (a == "--frames") {
             if (!value(v) || !ToInt(v, o.frames) || o.frames < 1) return "--frames needs a positive number";
+        } else if (a == "--backend-url") {
+            if (!value(o.backendUrl) || (o.backendUrl.rfind("http://", 0) != 0 && o.backendUrl.rfind("https://", 0) != 0))
+                return "--backend-url needs an http:// or https:// address";
         } else if (a == "--size") {
             auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ToInt(v.substr(0, x), o.width) || !ToInt(v.substr(x + 1), o.height) ||

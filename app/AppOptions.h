@@ -12,6 +12,7 @@ struct AppOptions {
     int frames = -1;              // -1: until quit
     std::string screenshot;       // save a PNG after the frames and exit
     int width = 1280, height = 720;
+    std::string backendUrl;       // both backend kits and the ping host use it in place of their own
     bool showHelp = false;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/animation/AnimationWorld.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/net/BackendUrl.h"
 #include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/ServicesModule.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     ro.echoLog = true;
     Runtime rt(ro);
     rt.SetService<KeyValueStore>(&store);
+    BackendUrl backendUrl{o.backendUrl};
+    if (!backendUrl.url.empty()) rt.SetService<BackendUrl>(&backendUrl);
     rt.applicationPaused.Add([&store](bool paused) {
         if (paused) store.OnApplicationPause();
     });
@@ -177,6 +180,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hidehouse: %s\n", e.what());
         return 1;
     }
+
+#if HH_HAVE_GAME
+    // The newer backend kit's start-up lives for the whole run, beside the loading scene's objects.
+    if (GameObject* kit = rt.CreateGameObject("MorvekKitStartUp")) {
+        rt.DontDestroyOnLoad(kit);
+        kit->AddComponent("MorvekKit.MorvekKitStartUp");
+    }
+#endif
 
     int code = Run(rt, o);
     rt.Quit();

@@ -1,6 +1,8 @@
 #pragma once
 // The application module of a runtime: what Application, Screen and SystemInfo report and the
 // back end applies (frame rate, focus, screen settings), and the identity main() gives the app.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     std::string graphicsDeviceName = "Null Device";
     // Application.OpenURL calls; nothing is opened on this machine.
     std::vector<std::string> openedUrls;
+    // Reads the operating system's device files (SystemInfo::ReadSystemFile); tests replace it.
+    std::function<std::optional<std::string>(const std::string& path)> systemFileReader;
 
     // The folder for saved data, created on first use.
     const std::string& PersistentDataPath();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/app/AppSystem.h"
@@ -36,6 +37,15 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     if (auto* a = AppSystem::Current()) return a->DeviceUniqueIdentifier();
     AppSystem scratch;  // no module: the same file in the default data folder
     return scratch.DeviceUniqueIdentifier();
+}
+
+std::optional<std::string> SystemInfo::ReadSystemFile(const std::string& path) {
+    if (auto* a = AppSystem::Current(); a && a->systemFileReader) return a->systemFileReader(path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
 }
 
 std::string SystemInfo::deviceModel() {

@@ -1,5 +1,6 @@
 #pragma once
 // The machine the game runs on.
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -17,6 +18,9 @@ public:
     static int systemMemorySize();
     // The GL renderer in the desktop back end; "Null Device" headless.
     static std::string graphicsDeviceName();
+    // The whole text of a device file of the operating system (e.g. under /sys); nothing when it
+    // cannot be read. Goes through the application module's reader when one is set.
+    static std::optional<std::string> ReadSystemFile(const std::string& path);
 };
 
 }  // namespace Engine

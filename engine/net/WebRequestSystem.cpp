@@ -1,5 +1,7 @@
 #include "engine/net/WebRequestSystem.h"
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include <unordered_map>
@@ -81,6 +83,19 @@ void WebRequestSystem::QueueCompletion(WebRequest& request) {
     if (request.id_ == 0) request.id_ = impl_->nextId++;
     impl_->registered[request.id_] = &request;
     impl_->queuedCompletions.push_back(request.id_);
+}
+
+void WebRequestSystem::WaitForActivity(int maxMilliseconds) {
+    if (!impl_->multi || impl_->active == 0 || impl_->polling || maxMilliseconds <= 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMilliseconds);
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(impl_->multi, &running);
+        if (static_cast<size_t>(running) < impl_->active) return;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(left), nullptr);
+    }
 }
 
 void WebRequestSystem::Poll() {

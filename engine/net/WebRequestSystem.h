@@ -28,6 +28,9 @@ public:
     void Poll();
     // Requests under way.
     size_t ActiveCount() const;
+    // While requests are under way, blocks until one of them finished or maxMilliseconds passed
+    // (the test harness lets loopback replies land by the next frame); the next Poll reports it.
+    void WaitForActivity(int maxMilliseconds);
 
     // Reachability and ping; by default the real one, which runs its pings on this system.
     INetworkStatus& networkStatus();

@@ -1,5 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/storage/PlayerPrefs.h"
 
 #include <sqlite3.h>
@@ -75,6 +78,22 @@ fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
     return out;
 }
 
+// The store holds the player's identity (tokens among it): owner-only, the file created so from
+// the start, and the SQLite side files likewise.
+void CreateOwnerOnly(const fs::path& p) {
+    if (Exists(p)) return;
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+void RestrictToOwner(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path p = WithSuffix(file, suffix);
+        if (Exists(p)) fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    }
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
@@ -85,7 +104,12 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     }
 
     std::error_code ec;
+    const bool folderIsNew = file_.has_parent_path() && !Exists(file_.parent_path());
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (!ec && folderIsNew) {
+        std::error_code permEc;
+        fs::permissions(file_.parent_path(), fs::perms::owner_all, fs::perm_options::replace, permEc);
+    }
     if (ec) {
         Report("cannot create folder " + file_.parent_path().string() + ": " + ec.message() +
                "; running in memory, nothing will be kept");
@@ -94,8 +118,12 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     }
 
     std::string error;
+    CreateOwnerOnly(file_);
     int rc = TryOpen(file_.string(), error);
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) {
+        RestrictToOwner(file_);
+        return;
+    }
 
     const std::string name = file_.string();
     if (IsEnvironmentError(rc) || !fs::is_regular_file(file_, ec)) {
@@ -114,8 +142,12 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
     Report(name + " is unreadable (" + error + "); moved it aside to " + movedTo +
            " and started with an empty store");
 
+    CreateOwnerOnly(file_);
     rc = TryOpen(name, error);
-    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_OK) {
+        RestrictToOwner(file_);
+        return;
+    }
     Report("cannot open a fresh " + name + ": " + error + "; running in memory, nothing will be kept");
     OpenInMemory();
 }

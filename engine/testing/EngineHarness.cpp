@@ -79,6 +79,7 @@ Scene* EngineHarness::LoadSceneJson(const std::string& json, const std::string& 
 
 void EngineHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (auto* net = runtime_->GetModule<NetModule>()) net->system().WaitForActivity(options_.networkWaitMilliseconds);
         real_.Advance(options_.frameTime);
         wall_.AdvanceMilliseconds(static_cast<int64_t>(options_.frameTime * 1000.0f));
         runtime_->Frame(options_.frameTime);
