@@ -2,6 +2,8 @@
 
 #include "Amble/Player.h"
 #include "GameCore/CommonSystem/GameLoadManager.h"
+#include "GameCore/InteractiveObject/ActionCamera.h"
+#include "UI/InGame/UIHand.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +15,8 @@ ENGINE_REGISTER(GameManager, "GameCore.GameManager").Base("Engine.Behaviour");
 
 void GameManager::Fields(Engine::FieldVisitor& f) {
     f("Player", Player);
+    f("ActionCamera", ActionCamera);
+    f("PlayerHand", PlayerHand);
     f("SpeedMultiplier", SpeedMultiplier);
 }
 

@@ -9,6 +9,10 @@
 namespace Amble {
 class Player;
 }
+class UIHand;
+namespace GameCore::InteractiveObject {
+class ActionCamera;
+}
 
 namespace GameCore {
 
@@ -21,6 +25,9 @@ public:
 
     // The match's first-person player.
     Engine::Ref<Amble::Player> Player;
+    // The crosshair selection and the first-person hand view.
+    Engine::Ref<InteractiveObject::ActionCamera> ActionCamera;
+    Engine::Ref<UIHand> PlayerHand;
     // Multiplies the player's walking speed and the bot's speed.
     float SpeedMultiplier = 1.0f;
     // Set by the last tutorial step: the next start continues the tutorial's match.
