@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/InteractiveObject/VisualInteraction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
@@ -33,6 +34,10 @@ void ActionCamera::Awake() {
     Engine::GameObject* go = Engine::GameObject::Create("CurrentInteractive");
     go->transform()->SetParent(transform(), false);
     _currentInteractive.Reset(go->AddComponent<VisualInteraction>());
+    // The selection lives inside the player's template, out of the scene's reach: it introduces
+    // itself to the match controller.
+    if (GameManager* manager = GameManager::Instance())
+        if (!manager->ActionCamera) manager->ActionCamera.Reset(this);
 }
 
 void ActionCamera::SetRayDistance(float distance) {

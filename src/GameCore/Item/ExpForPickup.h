@@ -11,7 +11,8 @@ class ItemTag;
 
 class ExpForPickup : public Engine::Behaviour {
 public:
-    void Fields(Engine::FieldVisitor& f) override { f("type", type); }
+    // Authored as "eventType": "type" names the component itself.
+    void Fields(Engine::FieldVisitor& f) override { f("eventType", type); }
     void Awake() override;
     void OnDestroy() override;
 

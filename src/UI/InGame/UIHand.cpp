@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Item/ConfigItemsCollection.h"
 #include "GameCore/Item/Generator/ItemGenerator.h"
 #include "GameCore/Item/Inventory/Inventory.h"
@@ -37,7 +38,16 @@ void UIHand::SetLayer(Engine::GameObject* go, Layer layer) {
     for (auto* r : go->GetComponentsInChildren<Engine::MeshRenderer>(true)) r->gameObject()->set_layer(l);
 }
 
+void UIHand::Awake() {
+    // The hand view lives inside the player's template, out of the scene's reach: it introduces
+    // itself to the match controller.
+    if (GameCore::GameManager* manager = GameCore::GameManager::Instance())
+        if (!manager->PlayerHand) manager->PlayerHand.Reset(this);
+}
+
 void UIHand::Start() {
+    // Outside a match scene there is no item root and nothing to show.
+    if (!StartUp::Instance()) return;
     StartUp& root = Root();
     if (auto* collector = root.ItemTemplateCollector())
         for (const auto& t : collector->Templates()) {

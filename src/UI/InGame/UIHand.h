@@ -31,6 +31,7 @@ public:
     static void SetLayer(Engine::GameObject* go, Layer layer);
 
     void Fields(Engine::FieldVisitor& f) override;
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -11,7 +11,7 @@ namespace GameCore::Item {
 ENGINE_REGISTER(CollectableItem, "GameCore.Item.CollectableItem").Base("Engine.Behaviour");
 
 void CollectableItem::Fields(Engine::FieldVisitor& f) {
-    f("type", type);
+    f("resourceType", type);  // "type" names the component itself
     f("count", count);
     f("soundId", soundId);
     f("CanClickOnObj", canClickOnObj_);

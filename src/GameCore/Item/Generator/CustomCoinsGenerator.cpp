@@ -21,7 +21,8 @@ void CustomCoinsGenerator::Fields(Engine::FieldVisitor& f) {
 void CustomCoinsGenerator::Start() {
     DifficultyController* difficulty = DifficultyController::Instance();
     DifficultyData* data = difficulty ? difficulty->GetCurrentDifficultyData() : nullptr;
-    if (!data) throw std::out_of_range("CustomCoinsGenerator: no current difficulty");
+    // A house loaded without the application root has no difficulty: the marker stays.
+    if (!data) return;
     int count = data->ItemGeneratorConfig.customCoinsConfig.GetCountData(CoinPosition);
     if (count == 0) return;
     auto* pile = ItemCreator::CreateItem<CollectableItem_Coins>(ItemType::Coin, TemplateType::Scene);
