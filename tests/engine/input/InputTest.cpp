@@ -321,8 +321,9 @@ TEST(InputSettingsFile, AuthoredAxesLoadCleanAndMatchTheBuiltInOnes) {
     ASSERT_NE(file, nullptr) << error;
     EXPECT_TRUE(error.empty()) << error;
     auto defaults = InputSettings::Defaults();
-    ASSERT_EQ(file->axes.size(), defaults->axes.size());
-    for (size_t i = 0; i < file->axes.size(); ++i) {
+    // The built-in axes come first; the game's own buttons follow them.
+    ASSERT_GE(file->axes.size(), defaults->axes.size());
+    for (size_t i = 0; i < defaults->axes.size(); ++i) {
         const InputAxis &a = file->axes[i], &b = defaults->axes[i];
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.positive, b.positive) << a.name;
