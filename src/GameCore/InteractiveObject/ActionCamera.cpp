@@ -5,8 +5,8 @@
 
 #include "GameCore/GameManager/GameManager.h"
 #include "GameCore/InteractiveObject/VisualInteraction.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -51,8 +51,9 @@ VisualInteraction* ActionCamera::GetPriorityInteractiveObject(const Engine::Ray&
     _ray = ray;
     int mask = ~Engine::LayerMask::GetMask({"Ignore Raycast", "Border", "Locations"});
     auto hits = Engine::Physics::RaycastAll(ray, LocalRayDistance(), mask);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const Engine::RaycastHit& a, const Engine::RaycastHit& b) { return a.distance() < b.distance(); });
+    std::stable_sort(hits.begin(), hits.end(), [](const Engine::RaycastHit& a, const Engine::RaycastHit& b) {
+        return a.distance() < b.distance();
+    });
     Engine::Vector3 eye = transform()->position();
     Engine::Collider* chosen = nullptr;
     for (const auto& hit : hits) {

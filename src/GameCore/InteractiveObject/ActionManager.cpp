@@ -73,10 +73,14 @@ void ActionManager::HandOnItemUpdate(std::shared_ptr<Item::Item>, std::shared_pt
         Item::StartUp* root = Item::StartUp::Instance();
         if (!root || !root->ConfigItemsCollection()) throw std::out_of_range("ActionManager: no item root");
         const auto& abilities = root->ConfigItemsCollection()->GetItem(next->Type()).ItemAbilities();
-        if (abilities.CanLookingItem()) _controller = _lookController.get();
-        else if (abilities.CanThrowItem()) _controller = _throwController.get();
-        else if (abilities.CanLighting()) _controller = _flashlightController.get();
-        else if (abilities.IsRemoteController()) _controller = _remoteActionController.get();
+        if (abilities.CanLookingItem())
+            _controller = _lookController.get();
+        else if (abilities.CanThrowItem())
+            _controller = _throwController.get();
+        else if (abilities.CanLighting())
+            _controller = _flashlightController.get();
+        else if (abilities.IsRemoteController())
+            _controller = _remoteActionController.get();
         if (_controller) _controller->SetTarget(next);
     }
     UpdateState();
@@ -93,8 +97,10 @@ void ActionManager::ApplyItemAction() {
 }
 
 void ActionManager::OnInteractionCatchSet(Tidepool::Func<bool> check, bool set) {
-    if (set) preInteractionFunc = std::move(check);
-    else preInteractionFunc = Tidepool::Func<bool>();
+    if (set)
+        preInteractionFunc = std::move(check);
+    else
+        preInteractionFunc = Tidepool::Func<bool>();
 }
 
 void ActionManager::TryApplyActionCamera() {

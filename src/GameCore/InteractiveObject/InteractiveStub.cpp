@@ -1,8 +1,8 @@
 #include "GameCore/InteractiveObject/InteractiveStub.h"
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::InteractiveObject {

@@ -2,8 +2,8 @@
 // Grants experience for the first pick-up of the item next to it.
 #include "Data/GameEventType.h"
 #include "engine/core/Component.h"
-#include "engine/formats/FieldVisitor.h"
 #include "engine/core/Ref.h"
+#include "engine/formats/FieldVisitor.h"
 
 namespace GameCore::Item {
 

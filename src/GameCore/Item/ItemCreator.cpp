@@ -18,7 +18,8 @@ Engine::GameObject* ItemCreator::CreateObject(ItemType type, TemplateType templa
     // The application root answers the match controller's player; asking that directly also
     // serves a match scene loaded on its own.
     if (GameManager* manager = GameManager::Instance())
-        if (Amble::Player* player = manager->Player.get()) controller = player->GetComponent<Engine::CharacterController>();
+        if (Amble::Player* player = manager->Player.get())
+            controller = player->GetComponent<Engine::CharacterController>();
     if (controller)
         for (Engine::Collider* c : copy->GetComponentsInChildren<Engine::Collider>(true))
             Engine::Physics::IgnoreCollision(c, controller, true);

@@ -19,7 +19,9 @@ public:
     static T* CreateItem(ItemType type, TemplateType templateType) {
         Engine::GameObject* copy = CreateObject(type, templateType);
         T* root = copy->GetComponent<T>();
-        if (!root) throw std::out_of_range("ItemCreator: the template of " + std::string(ItemTypeName(type)) + " lacks its component");
+        if (!root)
+            throw std::out_of_range("ItemCreator: the template of " + std::string(ItemTypeName(type)) +
+                                    " lacks its component");
         return root;
     }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "GameCore/Events/GameEvent.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
+#include "GameCore/Events/GameEvent.h"
 #include "GameCore/InteractiveObject/IInteractiveObject.h"
 #include "GameCore/Item/ItemType.h"
 #include "engine/core/Component.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

@@ -1,7 +1,7 @@
 #include "GameCore/ItemSystemControllers/CollisionItem.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -22,6 +22,8 @@ inline const Item::ItemConfig& RowOf(const Item::Item& item) {
     return root.ConfigItemsCollection()->GetItem(item.Type());
 }
 
-inline Item::ItemTag* WorldCopyOf(const Item::Item& item) { return ItemRoot().ItemPresenter()->GetItemTagById(item.Id()); }
+inline Item::ItemTag* WorldCopyOf(const Item::Item& item) {
+    return ItemRoot().ItemPresenter()->GetItemTagById(item.Id());
+}
 
 }  // namespace GameCore::ItemSystemControllers

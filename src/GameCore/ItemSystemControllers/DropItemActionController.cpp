@@ -58,8 +58,8 @@ Engine::Routine DropItemActionController::DropRoutine() {
 void DropItemActionController::Drop() {
     bool blocked = false;
     if (Engine::Camera* cam = Engine::Camera::main())
-        blocked = Engine::Physics::Raycast(cam->transform()->position(), cam->transform()->forward(), _distanceCheckCollision,
-                                           Engine::Physics::DefaultRaycastLayers);
+        blocked = Engine::Physics::Raycast(cam->transform()->position(), cam->transform()->forward(),
+                                           _distanceCheckCollision, Engine::Physics::DefaultRaycastLayers);
     int force = blocked ? _addDropForce : _addThrowForce;
     Item::ItemTag* tag = _itemTag.get();
     ItemRoot().Inventory()->DeleteCurrentItem();
@@ -74,7 +74,8 @@ void DropItemActionController::Exit() {
     _item.reset();
     _itemConfig = nullptr;
     _itemTag.Reset();
-    if (_currentItemTransform && _defaultPosition) _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
+    if (_currentItemTransform && _defaultPosition)
+        _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
 }
 
 }  // namespace GameCore::ItemSystemControllers

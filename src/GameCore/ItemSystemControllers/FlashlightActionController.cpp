@@ -2,8 +2,8 @@
 
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/ItemSystemControllers/ControllerHelpers.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "GameCore/Item/ItemConfig.h"
 #include "GameCore/ItemSystemControllers/IActionController.h"
 #include "engine/core/Component.h"
-#include "GameCore/Item/ItemConfig.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {

@@ -40,7 +40,8 @@ void LookItemActionController::SetTarget(const std::shared_ptr<Item::Item>& item
     }
     Item::StartUp& root = ItemRoot();
     UIHand* hand = GameManager::Instance() ? GameManager::Instance()->PlayerHand.get() : nullptr;
-    if (hand && root.ItemTemplateCollector() && root.ItemTemplateCollector()->Conteins(item->Type(), Item::TemplateType::Hand))
+    if (hand && root.ItemTemplateCollector() &&
+        root.ItemTemplateCollector()->Conteins(item->Type(), Item::TemplateType::Hand))
         _itemTag.Reset(hand->GetHandItem(*item));
     else
         _itemTag.Reset(WorldCopyOf(*item));
@@ -75,11 +76,13 @@ void LookItemActionController::set_IsLook(bool value) {
 Engine::Routine LookItemActionController::LookRoutine() {
     _isPlayAnim = true;
     while (_currentItemTransform && _currentTargetTransform &&
-           Engine::Vector3::Distance(_currentItemTransform->localPosition(), _currentTargetTransform->localPosition()) > 0.05f) {
+           Engine::Vector3::Distance(_currentItemTransform->localPosition(), _currentTargetTransform->localPosition()) >
+               0.05f) {
         co_await Engine::WaitForEndOfFrame{};
         if (!_currentItemTransform || !_currentTargetTransform) break;
-        _currentItemTransform->set_localPosition(Engine::Vector3::MoveTowards(
-            _currentItemTransform->localPosition(), _currentTargetTransform->localPosition(), _speed * Engine::Time::deltaTime()));
+        _currentItemTransform->set_localPosition(Engine::Vector3::MoveTowards(_currentItemTransform->localPosition(),
+                                                                              _currentTargetTransform->localPosition(),
+                                                                              _speed * Engine::Time::deltaTime()));
         if (_itemTag) {
             float t = Engine::Mathf::Clamp01(_speed);
             Engine::Transform* model = _itemTag->transform();
@@ -91,7 +94,8 @@ Engine::Routine LookItemActionController::LookRoutine() {
 }
 
 void LookItemActionController::Exit() {
-    if (_currentItemTransform && _targetNonLookPos) _currentItemTransform->set_localPosition(_targetNonLookPos->localPosition());
+    if (_currentItemTransform && _targetNonLookPos)
+        _currentItemTransform->set_localPosition(_targetNonLookPos->localPosition());
     StopAllRoutines();
     _isPlayAnim = false;
     _isLook = false;

@@ -6,8 +6,8 @@
 #include "GameCore/Tools/LexiLoc.h"
 #include "LumoTweens/LumoTweener.h"
 #include "Statistic/GameMetrics.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 

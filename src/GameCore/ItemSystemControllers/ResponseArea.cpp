@@ -3,8 +3,8 @@
 #include "Amble/Player.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/ItemSystemControllers/ResponseAreaController.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 

@@ -47,8 +47,9 @@ Engine::Routine ThrowItemActionController::ThrowRoutine() {
            Engine::Vector3::Distance(_currentItemTransform->localPosition(), _targetDropPos->localPosition()) > 0.05f) {
         co_await Engine::WaitForEndOfFrame{};
         if (!_currentItemTransform || !_targetDropPos) break;
-        _currentItemTransform->set_localPosition(Engine::Vector3::MoveTowards(
-            _currentItemTransform->localPosition(), _targetDropPos->localPosition(), _speed * Engine::Time::deltaTime()));
+        _currentItemTransform->set_localPosition(Engine::Vector3::MoveTowards(_currentItemTransform->localPosition(),
+                                                                              _targetDropPos->localPosition(),
+                                                                              _speed * Engine::Time::deltaTime()));
     }
     _isPlayAnim = false;
     Throw();
@@ -60,7 +61,8 @@ void ThrowItemActionController::Throw() {
     ItemRoot().Inventory()->DeleteCurrentItem();
     Item::ItemTag* tag = WorldCopyOf(*item);
     Engine::Transform* t = tag->transform();
-    bool blocked = Engine::Physics::Raycast(t->position(), t->forward(), _distanceCheckCollision, Engine::Physics::DefaultRaycastLayers);
+    bool blocked = Engine::Physics::Raycast(t->position(), t->forward(), _distanceCheckCollision,
+                                            Engine::Physics::DefaultRaycastLayers);
     int force = blocked ? _addDropForce : _addThrowForce;
     Engine::Vector3 direction = (t->forward() + t->up() * 0.2f).normalized();
     if (tag->Rigidbody) tag->Rigidbody->AddForce(direction * static_cast<float>(force));
@@ -76,7 +78,8 @@ void ThrowItemActionController::Throw() {
 }
 
 void ThrowItemActionController::Exit() {
-    if (_currentItemTransform && _defaultPosition) _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
+    if (_currentItemTransform && _defaultPosition)
+        _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
 }
 
 }  // namespace GameCore::ItemSystemControllers

@@ -14,13 +14,15 @@ ENGINE_REGISTER(InGameKeyActions, "GameCore.UI.InGame.InGameKeyActions").Base("E
 using Icon = InteractiveObject::ActionIconType;
 
 void InGameKeyActions::OnEnable() {
-    UIEventManager::OnInteractionActionChanged.Subscribe(Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnAction));
+    UIEventManager::OnInteractionActionChanged.Subscribe(
+        Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnAction));
     UIEventManager::OnIneractionItem.Subscribe(Action<Action<>, Icon>(this, &InGameKeyActions::OnItemAction));
     UIEventManager::OnCandDropItem.Subscribe(Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnDrop));
 }
 
 void InGameKeyActions::OnDisable() {
-    UIEventManager::OnInteractionActionChanged.UnSubscribe(Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnAction));
+    UIEventManager::OnInteractionActionChanged.UnSubscribe(
+        Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnAction));
     UIEventManager::OnIneractionItem.UnSubscribe(Action<Action<>, Icon>(this, &InGameKeyActions::OnItemAction));
     UIEventManager::OnCandDropItem.UnSubscribe(Action<Action<>, Icon, bool>(this, &InGameKeyActions::OnDrop));
 }

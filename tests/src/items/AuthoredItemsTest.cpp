@@ -24,8 +24,8 @@ protected:
         Engine::Resources::ClearCache();
         Engine::Debug::Clear();
         auto [type, seed] = GetParam();
-        h = std::make_unique<Engine::Testing::EngineHarness>(
-            Engine::Testing::HarnessOptions{.frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = seed});
+        h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
+            .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = seed});
         h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
         SaveManager::set_IsFinishGameTutorial(true);
         SaveManager::set_IsFinishAllTutorial(true);
@@ -57,10 +57,12 @@ std::string Errors() {
 TEST_P(AuthoredItems, EveryKindFindsItsPointsAndTheMatchIsFilled) {
     ASSERT_NE(scene, nullptr);
     DifficultyType type = std::get<0>(GetParam());
-    const auto& list = DifficultyController::Instance()->GetCurrentDifficultyData()->ItemGeneratorConfig.ItemConfig->ItemsToSpawn;
+    const auto& list =
+        DifficultyController::Instance()->GetCurrentDifficultyData()->ItemGeneratorConfig.ItemConfig->ItemsToSpawn;
     // Before the first frame: every authored point, none used yet.
     std::vector<ItemTagCreating*> points;
-    for (GameObject* go : GameObject::FindGameObjectsWithTag("ItemTag")) points.push_back(go->GetComponent<ItemTagCreating>());
+    for (GameObject* go : GameObject::FindGameObjectsWithTag("ItemTag"))
+        points.push_back(go->GetComponent<ItemTagCreating>());
     int total = 0, coinPoints = 0, heartPoints = 0;
     for (auto* p : points) {
         ASSERT_NE(p, nullptr);
@@ -85,11 +87,12 @@ TEST_P(AuthoredItems, EveryKindFindsItsPointsAndTheMatchIsFilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, AuthoredItems,
-                         ::testing::Combine(::testing::Values(DifficultyType::Ghost, DifficultyType::Easy, DifficultyType::Normal,
-                                                              DifficultyType::Hard),
+                         ::testing::Combine(::testing::Values(DifficultyType::Ghost, DifficultyType::Easy,
+                                                              DifficultyType::Normal, DifficultyType::Hard),
                                             ::testing::Values(1u, 7u, 42u)),
                          [](const auto& info) {
-                             return DifficultyTypeName(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param));
+                             return DifficultyTypeName(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace ItemsTests

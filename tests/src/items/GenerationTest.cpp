@@ -1,12 +1,12 @@
 // Item generation pieces: coin stacks and their models, items handed out on request, the
 // tap stub, and the item root's own rules.
+#include "Amble/Player.h"
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/InteractiveObject/InteractiveStub.h"
 #include "GameCore/Item/Collectable/CollectableItem_Coins.h"
 #include "GameCore/Item/Generator/GenerateItemOnRequire.h"
 #include "GameCore/Item/Generator/ItemGeneratorCoins.h"
 #include "GameCore/Item/ItemCreator.h"
-#include "Amble/Player.h"
-#include "GameCore/GameManager/GameManager.h"
 #include "ItemsFixture.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -59,7 +59,8 @@ TEST_F(Generation, IdsKeepCountingAndRegistrationIsOnce) {
     ItemTag* first = Spawn(ItemType::Ball, {1, 0, 3});
     Spawn(ItemType::Ball, {2, 0, 3});
     EXPECT_EQ(root->ItemPresenter()->GetItemTagByType(ItemType::Ball), first);
-    EXPECT_THROW(root->ItemPresenter()->AddItem(root->ItemPresenter()->GetItemByTag(first), first), std::invalid_argument);
+    EXPECT_THROW(root->ItemPresenter()->AddItem(root->ItemPresenter()->GetItemByTag(first), first),
+                 std::invalid_argument);
     EXPECT_THROW(root->ItemPresenter()->GetItemTagById(-5), std::logic_error);
 }
 

@@ -50,7 +50,7 @@ TEST_F(HiddenItems, AnItemHiddenForAFalseCellIsSelectableAgainAfterADrop) {
     EXPECT_EQ(key->GetComponent<ItemHide>(), nullptr) << "the hiding ends in the hand";
     ui.drop();
     while (!inventory().IsEmpty()) h->Step();
-    cell->SetValue(true);  // would hide it, were it still hidden
+    cell->SetValue(true);                   // would hide it, were it still hidden
     key->Rigidbody->set_isKinematic(true);  // the test's items float: hold it where the push left it
     h->Step();
     Vector3 at = key->transform()->position();

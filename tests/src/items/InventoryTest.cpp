@@ -10,25 +10,30 @@ namespace {
 struct Recorder {
     std::vector<std::string> events;
     explicit Recorder(Inventory& inv) {
-        inv.OnChangeItem.Subscribe(Action<std::vector<Slot>>([this](std::vector<Slot>) { events.push_back("change"); }));
-        inv.OnAddItem.Subscribe(Action<std::shared_ptr<GameCore::Item::Item>>([this](std::shared_ptr<GameCore::Item::Item>) { events.push_back("add"); }));
-        inv.OnRemoveItem.Subscribe(Action<std::shared_ptr<GameCore::Item::Item>>([this](std::shared_ptr<GameCore::Item::Item>) { events.push_back("remove"); }));
-        inv.OnChangeSelectSlot.Subscribe(Action<int>([this](int n) { events.push_back("select" + std::to_string(n)); }));
+        inv.OnChangeItem.Subscribe(
+            Action<std::vector<Slot>>([this](std::vector<Slot>) { events.push_back("change"); }));
+        inv.OnAddItem.Subscribe(Action<std::shared_ptr<GameCore::Item::Item>>(
+            [this](std::shared_ptr<GameCore::Item::Item>) { events.push_back("add"); }));
+        inv.OnRemoveItem.Subscribe(Action<std::shared_ptr<GameCore::Item::Item>>(
+            [this](std::shared_ptr<GameCore::Item::Item>) { events.push_back("remove"); }));
+        inv.OnChangeSelectSlot.Subscribe(
+            Action<int>([this](int n) { events.push_back("select" + std::to_string(n)); }));
         inv.OnFullInventory.Subscribe(Action<>([this] { events.push_back("full"); }));
-        inv.Hand().SubscribeOnItemUpdate(OnItemUpdate([this](std::shared_ptr<GameCore::Item::Item>, std::shared_ptr<GameCore::Item::Item> next) {
-            events.push_back(next ? "hand" : "hand-empty");
-        }));
+        inv.Hand().SubscribeOnItemUpdate(
+            OnItemUpdate([this](std::shared_ptr<GameCore::Item::Item>, std::shared_ptr<GameCore::Item::Item> next) {
+                events.push_back(next ? "hand" : "hand-empty");
+            }));
     }
 };
 
 struct PickCase {
     const char* name;
-    int extraSlots;        // slots added to the first one
+    int extraSlots;         // slots added to the first one
     std::vector<int> full;  // 1-based slots holding an item before the pick-up
-    int selected;          // selected slot before the pick-up (0: none)
-    int expectedSlot;      // where the new item goes
+    int selected;           // selected slot before the pick-up (0: none)
+    int expectedSlot;       // where the new item goes
     int expectedSelected;
-    bool inHand;           // the new item is in the hand afterwards
+    bool inHand;  // the new item is in the hand afterwards
 };
 
 void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
@@ -51,7 +56,9 @@ TEST_P(PickUps, GoIntoTheLowestFreeSlot) {
     EXPECT_EQ(inv.Slots()[static_cast<size_t>(c.expectedSlot - 1)].Item, item);
     EXPECT_EQ(inv.SelectedSlot(), c.expectedSelected);
     EXPECT_EQ(inv.Hand().Item() == item, c.inHand);
-    if (!c.inHand) EXPECT_EQ(inv.Hand().Item(), held);
+    if (!c.inHand) {
+        EXPECT_EQ(inv.Hand().Item(), held);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PickUps,

@@ -85,8 +85,8 @@ protected:
     void SetUp() override {
         Engine::Resources::ClearCache();
         Engine::Debug::Clear();
-        h = std::make_unique<Engine::Testing::EngineHarness>(
-            Engine::Testing::HarnessOptions{.frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 12345});
+        h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
+            .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 12345});
         h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
         Subscribe();
         ASSERT_NE(h->LoadSceneJson(kScene, "Match"), nullptr);
@@ -103,22 +103,40 @@ protected:
 
     void Subscribe() {
         UIEventManager::OnInteractionActionChanged.Subscribe(Action<Action<>, InteractiveObject::ActionIconType, bool>(
-            [this](Action<> a, InteractiveObject::ActionIconType, bool) { ui.perform = a; ui.names.push_back("action"); }));
-        UIEventManager::ObjectOnTargetChanged.Subscribe(
-            Action<bool, std::string>([this](bool, std::string text) { ui.caption = text; ui.names.push_back("target"); }));
+            [this](Action<> a, InteractiveObject::ActionIconType, bool) {
+                ui.perform = a;
+                ui.names.push_back("action");
+            }));
+        UIEventManager::ObjectOnTargetChanged.Subscribe(Action<bool, std::string>([this](bool, std::string text) {
+            ui.caption = text;
+            ui.names.push_back("target");
+        }));
         UIEventManager::OnIneractionItem.Subscribe(Action<Action<>, InteractiveObject::ActionIconType>(
-            [this](Action<> a, InteractiveObject::ActionIconType icon) { ui.itemAction = a; ui.itemIcon = icon; ui.names.push_back("item"); }));
+            [this](Action<> a, InteractiveObject::ActionIconType icon) {
+                ui.itemAction = a;
+                ui.itemIcon = icon;
+                ui.names.push_back("item");
+            }));
         UIEventManager::OnCandDropItem.Subscribe(Action<Action<>, InteractiveObject::ActionIconType, bool>(
-            [this](Action<> a, InteractiveObject::ActionIconType, bool shown) { ui.drop = a; ui.dropShown = shown; ui.names.push_back("drop"); }));
+            [this](Action<> a, InteractiveObject::ActionIconType, bool shown) {
+                ui.drop = a;
+                ui.dropShown = shown;
+                ui.names.push_back("drop");
+            }));
         UIEventManager::OnIngameMessage.Subscribe(Action<std::string>([this](std::string m) { ui.message = m; }));
     }
     void Unsubscribe() {
         // The registries live for the run: leave them as the test found them.
-        for (auto& cb : UIEventManager::OnInteractionActionChanged.GetInvocationList()) UIEventManager::OnInteractionActionChanged.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::ObjectOnTargetChanged.GetInvocationList()) UIEventManager::ObjectOnTargetChanged.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::OnIneractionItem.GetInvocationList()) UIEventManager::OnIneractionItem.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::OnCandDropItem.GetInvocationList()) UIEventManager::OnCandDropItem.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::OnIngameMessage.GetInvocationList()) UIEventManager::OnIngameMessage.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnInteractionActionChanged.GetInvocationList())
+            UIEventManager::OnInteractionActionChanged.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::ObjectOnTargetChanged.GetInvocationList())
+            UIEventManager::ObjectOnTargetChanged.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnIneractionItem.GetInvocationList())
+            UIEventManager::OnIneractionItem.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnCandDropItem.GetInvocationList())
+            UIEventManager::OnCandDropItem.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnIngameMessage.GetInvocationList())
+            UIEventManager::OnIngameMessage.UnSubscribe(cb);
     }
 
     // A registered world item of the kind at position, held still.

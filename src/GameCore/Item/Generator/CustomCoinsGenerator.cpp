@@ -3,8 +3,8 @@
 #include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Item/Collectable/CollectableItem_Coins.h"
 #include "GameCore/Item/ItemCreator.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -2,8 +2,8 @@
 
 #include "GameCore/Item/Hide/DisableItem.h"
 #include "GameCore/Item/ItemTag.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

@@ -6,8 +6,8 @@
 #include "GameCore/Item/Generator/ItemGenerator.h"
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/Item/StartUp.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

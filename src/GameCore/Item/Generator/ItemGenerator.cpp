@@ -14,9 +14,9 @@
 #include "GameCore/User/SaveManager.h"
 #include "Tutorial/TutorialGameManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -49,7 +49,8 @@ void ItemGenerator::Start() {
     creatingPoints.clear();
     for (Engine::GameObject* go : Engine::GameObject::FindGameObjectsWithTag("ItemTag")) {
         auto* point = go->GetComponent<IItemTagCreating>();
-        if (!point) throw std::out_of_range("ItemGenerator: " + go->name() + " is tagged ItemTag without a spawn point");
+        if (!point)
+            throw std::out_of_range("ItemGenerator: " + go->name() + " is tagged ItemTag without a spawn point");
         creatingPoints.push_back(point);
     }
     // A sorted copy: the difficulty's authored list keeps its order for everyone else.
@@ -79,7 +80,8 @@ void ItemGenerator::GenerateItem() {
                 Engine::Debug::LogError("нехватило спавн точек для " + std::string(ItemTypeName(kind)));
                 throw std::out_of_range("ItemGenerator: too few spawn points for " + std::string(ItemTypeName(kind)));
             }
-            IItemTagCreating* point = free[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(free.size())))];
+            IItemTagCreating* point =
+                free[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(free.size())))];
             creatingPoints.erase(std::find(creatingPoints.begin(), creatingPoints.end(), point));
             Place(kind, point);
         }
@@ -92,8 +94,10 @@ void ItemGenerator::Place(ItemType kind, IItemTagCreating* point) {
         if (auto* body = copy->GetComponent<Engine::Rigidbody>()) body->set_isKinematic(true);
     if (point->IsObserved()) point->ApplyCustomHandler(copy);
     std::shared_ptr<LocationData> location = point->Location();
-    if (location) ItemLocationsCollector::Register(kind, location);
-    else Engine::Debug::LogError(point->PointObject()->name() + "  Нет компонента локаций ");
+    if (location)
+        ItemLocationsCollector::Register(kind, location);
+    else
+        Engine::Debug::LogError(point->PointObject()->name() + "  Нет компонента локаций ");
     point->PointObject()->SetActive(false);
 }
 

@@ -73,8 +73,8 @@ void ItemGeneratorCoins::GenerateItem() {
         PlaceCollectable(pile, point, main->ItemsParent());
     }
     if (debugText)
-        debugText->set_text("Всего монет на уровне: " + std::to_string(amount - left) + " \n " + "Всего стаков монет: " +
-                            std::to_string(k));
+        debugText->set_text("Всего монет на уровне: " + std::to_string(amount - left) + " \n " +
+                            "Всего стаков монет: " + std::to_string(k));
 }
 
 }  // namespace GameCore::Item

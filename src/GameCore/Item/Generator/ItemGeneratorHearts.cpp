@@ -12,8 +12,8 @@
 #include "GameCore/Tools/Log.h"
 #include "GameCore/User/SaveManager.h"
 #include "Tutorial/TutorialGameManager.h"
-#include "engine/core/Random.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

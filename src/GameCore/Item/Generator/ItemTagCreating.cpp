@@ -6,9 +6,9 @@
 #include "GameCore/Item/Hide/ItemHide.h"
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/Quests/LocationMarker.h"
+#include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

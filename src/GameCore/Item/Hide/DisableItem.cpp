@@ -6,8 +6,8 @@
 #include "GameCore/Item/Inventory/Inventory.h"
 #include "GameCore/Item/ItemPresenter.h"
 #include "GameCore/Item/StartUp.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GameCore::Item {

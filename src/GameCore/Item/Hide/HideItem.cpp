@@ -27,7 +27,8 @@ void HideItem::OnActiveChanged(bool value) {
 }
 
 bool HideItem::Contains(const ItemTag* tag) const {
-    return std::any_of(_itemsInObject.begin(), _itemsInObject.end(), [tag](const ItemOnObject& e) { return e.ItemTag.get() == tag; });
+    return std::any_of(_itemsInObject.begin(), _itemsInObject.end(),
+                       [tag](const ItemOnObject& e) { return e.ItemTag.get() == tag; });
 }
 
 void HideItem::OnTriggerEnter(Engine::Collider* other) {
