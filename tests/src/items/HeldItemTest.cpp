@@ -120,3 +120,28 @@ TEST_F(HeldItems, AFlashlightGoesOutWhenItLeavesTheHand) {
 }
 
 }  // namespace ItemsTests
+
+namespace ItemsTests {
+
+TEST_F(HeldItems, TheRemoteAnswersOutsideEveryAreaWithItsMessage) {
+    ItemTag* remote = Spawn(ItemType::RemoteController, {3, 0, 3});
+    remote->Action(nullptr);
+    ASSERT_EQ(ui.itemIcon, Icon::ClickButtonRemoteController);
+    ui.itemAction();
+    EXPECT_EQ(ui.message, LexiLoc::Localized("RemoteController.NoSignal"));
+    EXPECT_TRUE(remote->transform()->Find("RedButton")->gameObject()->activeSelf());
+    EXPECT_TRUE(remote->transform()->Find("Antenna")->gameObject()->activeSelf());
+}
+
+TEST_F(HeldItems, TheItemMessageNamesTheNeededItemInQuotes) {
+    UIEventManager::OnInGameItemMessage.Invoke("Door.Locked", ItemType::Key_Hall);
+    auto* label = GameObject::Find("Hud/InGameItemMessage/Container/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->text(), LexiLoc::Localized("Door.Locked") + ", " +
+                                                               LexiLoc::Localized("Ingame.NeedItem") + " \"" +
+                                                               LexiLoc::Localized("Items/Key_Hall") + "\"");
+    h->StepSeconds(1.6f);
+    EXPECT_FALSE(label->activeInHierarchy()) << "it shows for 1.5 s";
+}
+
+}  // namespace ItemsTests

@@ -48,6 +48,7 @@ inline constexpr const char* kScene = R"({ "objects": [
           { "Type": 1, "TemplateType": 1, "TemplateObject": "templates/items/CodeHint.json" },
           { "Type": 2, "TemplateType": 1, "TemplateObject": "templates/items/Ball.json" },
           { "Type": 5, "TemplateType": 1, "TemplateObject": "templates/items/Flashlight.json" },
+          { "Type": 14, "TemplateType": 1, "TemplateObject": "templates/items/RemoteController.json" },
           { "Type": 15, "TemplateType": 1, "TemplateObject": "templates/items/Coin.json" } ] } ] },
   { "id": "generator", "name": "ItemGenerator", "components": [{ "type": "GameCore.Item.ItemGenerator" }] },
   { "id": "eye", "name": "Eye", "position": [0, 1.5, 0], "components": [
@@ -68,7 +69,11 @@ inline constexpr const char* kScene = R"({ "objects": [
   { "id": "hud", "name": "Hud", "layer": "UI", "components": [{ "type": "Engine.RectTransform" }, { "type": "Engine.Canvas" }] },
   { "id": "message", "name": "InGameMessage", "parent": "hud", "layer": "UI", "components": [
       { "type": "Engine.RectTransform" }, { "type": "GameCore.UI.InGame.InGameMessage", "label": "#message_text" } ] },
-  { "id": "message_text", "name": "Label", "parent": "message", "layer": "UI", "components": [{ "type": "Engine.RectTransform" }, { "type": "Engine.Text" }] }
+  { "id": "message_text", "name": "Label", "parent": "message", "layer": "UI", "components": [{ "type": "Engine.RectTransform" }, { "type": "Engine.Text" }] },
+  { "id": "item_message", "name": "InGameItemMessage", "parent": "hud", "layer": "UI", "components": [
+      { "type": "Engine.RectTransform" }, { "type": "GameCore.UI.InGame.InGameItemMessage", "label": "#item_message_text", "container": "#item_message_box" } ] },
+  { "id": "item_message_box", "name": "Container", "parent": "item_message", "layer": "UI", "components": [{ "type": "Engine.RectTransform" }] },
+  { "id": "item_message_text", "name": "Label", "parent": "item_message_box", "layer": "UI", "components": [{ "type": "Engine.RectTransform" }, { "type": "Engine.Text" }] }
 ] })";
 
 // Records the UI events of the selection and the hand, in order.
