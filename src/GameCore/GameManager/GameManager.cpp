@@ -36,6 +36,7 @@
 #include "UI/Core/UIManager.h"
 #include "UI/InGame/UIHand.h"
 #include "engine/core/Debug.h"
+#include "GameCore/InteractiveObject/ActionCamera.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -82,6 +83,7 @@ UIBlackOutSettings Fade(float open, float pause, float close, Engine::Color colo
 
 void GameManager::Fields(Engine::FieldVisitor& f) {
     f("Player", Player);
+    f("ActionCamera", ActionCamera);
     f("ItemContainer", ItemContainer);
     f("PlayerHand", PlayerHand);
     f("ItemCamera", ItemCamera);

@@ -22,10 +22,12 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 class UIHand;
+namespace GameCore::InteractiveObject {
+class ActionCamera;
+}
 
 namespace GameCore {
 
-class ActionCamera;
 class HideAndSeekController;
 class CrunchController;
 class GameReference;
@@ -58,7 +60,8 @@ public:
 
     // Authored scene references.
     Engine::Ref<Amble::Player> Player;
-    Engine::Ref<GameCore::ActionCamera> ActionCamera;  // filled by the interaction ray
+    // The crosshair selection and the first-person hand view.
+    Engine::Ref<InteractiveObject::ActionCamera> ActionCamera;
     Engine::Ref<Engine::Transform> ItemContainer;
     Engine::Ref<UIHand> PlayerHand;
     // The camera drawing the held item: on at every spawn, off during the won ending.

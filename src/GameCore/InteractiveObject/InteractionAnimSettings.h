@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineFields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -14,6 +15,14 @@ struct InteractionAnimSettings {
     std::string ExitAnimState;
     float ActionDelay = 0;
     std::vector<Engine::Ref<Engine::Transform>> EnterPointList;  // alternative stand points
+
+    void Fields(Engine::FieldVisitor& f) {
+        f("EnterPoint", EnterPoint);
+        f("EnterAnimState", EnterAnimState);
+        f("ExitAnimState", ExitAnimState);
+        f("ActionDelay", ActionDelay);
+        f("EnterPointList", EnterPointList);
+    }
 };
 
 }  // namespace GameCore::InteractiveObject

@@ -24,6 +24,12 @@ public:
         return it == Configs().end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
+    // Makes config the skill tuning record of type T (replacing an earlier one).
+    template <class T>
+    static void SetSkillConfig(std::shared_ptr<T> config) {
+        Configs()[typeid(T)] = std::move(config);
+    }
+
 private:
     static std::map<std::type_index, std::shared_ptr<Engine::Asset>>& Configs();
 };

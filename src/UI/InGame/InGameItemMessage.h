@@ -3,7 +3,6 @@
 // item) and shows for `duration` seconds the localised term, ", ", the localised
 // "Ingame.NeedItem", a blank and the item's localised name in double quotation marks, with the
 // item's icon.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
 #include <string>
 
 #include "GameCore/Item/ItemType.h"
@@ -21,6 +20,10 @@ class InGameItemMessage : public Core::UISimpleElement {
 public:
     void ShowMessage(const std::string& text, Item::ItemType itemType);
     void Fields(Engine::FieldVisitor& f) override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
     float duration = 1.5f;
     Engine::Ref<Engine::Text> label;

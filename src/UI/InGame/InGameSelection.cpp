@@ -1,5 +1,6 @@
 #include "UI/InGame/InGameSelection.h"
 
+#include "GameCore/Events/UIEventManager.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,22 @@ void InGameSelection::Fields(Engine::FieldVisitor& f) {
     f("cursorText", cursorText);
 }
 
-void InGameSelection::SetText(bool, const std::string&) {}
+void InGameSelection::Awake() {
+    if (cursorText) cursorText->set_text("");
+}
+
+void InGameSelection::OnEnable() {
+    if (cursorText) cursorText->set_text("");
+    UIEventManager::ObjectOnTargetChanged.Subscribe(Action<bool, std::string>(this, &InGameSelection::SetText));
+}
+
+void InGameSelection::OnDisable() {
+    if (cursorText) cursorText->set_text("");
+    UIEventManager::ObjectOnTargetChanged.UnSubscribe(Action<bool, std::string>(this, &InGameSelection::SetText));
+}
+
+void InGameSelection::SetText(bool, const std::string& text) {
+    if (cursorText) cursorText->set_text(text);
+}
 
 }  // namespace GameCore::UI::InGame

@@ -1,7 +1,6 @@
 #pragma once
 // The crosshair caption: on UIEventManager::ObjectOnTargetChanged(flag, text) it shows the text,
 // whatever the flag; it is emptied whenever it is enabled or disabled.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
 #include <string>
 
 #include "UI/Core/UISimpleElement.h"
@@ -16,6 +15,9 @@ class InGameSelection : public Core::UISimpleElement {
 public:
     void SetText(bool active, const std::string& text);
     void Fields(Engine::FieldVisitor& f) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Engine::Ref<Engine::Text> cursorText;
 };

@@ -1,0 +1,98 @@
+// The house's authored item data: every difficulty's list finds enough spawn points, coins
+// find their points, and a generated match logs no error.
+#include <map>
+
+#include "ItemsFixture.h"
+
+#include "Data/EssentialItemsDifficultyLevel.h"
+#include "GameCore/Difficulty/DifficultyConfig.h"
+#include "GameCore/Difficulty/DifficultyController.h"
+#include "GameCore/Item/Collectable/CollectableItem_Coins.h"
+#include "GameCore/Item/Generator/ItemTagCreating.h"
+#include "GameCore/User/SaveManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavigationWorld.h"
+
+namespace ItemsTests {
+
+using GameCore::DifficultyType;
+
+namespace {
+class AuthoredItems : public ::testing::TestWithParam<std::tuple<DifficultyType, uint32_t>> {
+protected:
+    void SetUp() override {
+        Engine::Resources::ClearCache();
+        Engine::Debug::Clear();
+        auto [type, seed] = GetParam();
+        h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
+            .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = seed});
+        h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
+        SaveManager::set_IsFinishGameTutorial(true);
+        SaveManager::set_IsFinishAllTutorial(true);
+        auto* go = GameObject::Create("Difficulty");
+        go->SetActive(false);
+        auto* controller = go->AddComponent<DifficultyController>();
+        controller->config = Engine::Resources::Load<DifficultyConfig>("config/DifficultyConfig.json");
+        controller->currentType = type;
+        go->SetActive(true);
+        Engine::Object::DontDestroyOnLoad(go);
+        scene = h->runtime().LoadSceneFromPath("scenes/Game.json", "Game");
+    }
+    void TearDown() override {
+        h.reset();
+        DifficultyController::Config.reset();
+    }
+    std::unique_ptr<Engine::Testing::EngineHarness> h;
+    Engine::Scene* scene = nullptr;
+};
+
+std::string Errors() {
+    std::string all;
+    for (const auto& e : Engine::Debug::Entries())
+        if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Exception) all += e.message + "\n";
+    return all;
+}
+}  // namespace
+
+TEST_P(AuthoredItems, EveryKindFindsItsPointsAndTheMatchIsFilled) {
+    ASSERT_NE(scene, nullptr);
+    DifficultyType type = std::get<0>(GetParam());
+    const auto& list =
+        DifficultyController::Instance()->GetCurrentDifficultyData()->ItemGeneratorConfig.ItemConfig->ItemsToSpawn;
+    // Before the first frame: every authored point, none used yet.
+    std::vector<ItemTagCreating*> points;
+    for (GameObject* go : GameObject::FindGameObjectsWithTag("ItemTag"))
+        points.push_back(go->GetComponent<ItemTagCreating>());
+    int total = 0, coinPoints = 0, heartPoints = 0;
+    for (auto* p : points) {
+        ASSERT_NE(p, nullptr);
+        coinPoints += p->IsContains(ItemType::Coin);
+        heartPoints += p->IsContains(ItemType::Heart);
+        EXPECT_NO_THROW(p->Location()) << p->name() << " lies in a room";
+    }
+    for (const auto& row : list) {
+        int n = 0;
+        for (auto* p : points) n += p->IsContains(row.GetItemType());
+        EXPECT_GE(n, row.Amount()) << ItemTypeName(row.GetItemType()) << " on " << DifficultyTypeName(type);
+        total += row.Amount();
+    }
+    EXPECT_GE(coinPoints, 1);
+    EXPECT_GE(heartPoints, 1);
+
+    h->Step(2);
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(static_cast<int>(StartUp::Instance()->ItemPresenter()->Items().size()), total);
+    EXPECT_FALSE(Engine::FindObjectsOfType<CollectableItem_Coins>().empty());
+    EXPECT_EQ(list.front().Amount() >= 1, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, AuthoredItems,
+                         ::testing::Combine(::testing::Values(DifficultyType::Ghost, DifficultyType::Easy,
+                                                              DifficultyType::Normal, DifficultyType::Hard),
+                                            ::testing::Values(1u, 7u, 42u)),
+                         [](const auto& info) {
+                             return DifficultyTypeName(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace ItemsTests
