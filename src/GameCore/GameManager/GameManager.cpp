@@ -120,6 +120,11 @@ void GameManager::Awake() {
     if (Amble::Player* p = (self ? self : this)->Player.get())
         pose->transform()->SetPositionAndRotation(p->transform()->position(), p->transform()->rotation());
     _startTransform.Reset(pose->transform());
+    // The item camera rides on the player's view inside the player's template, out of the
+    // scene's reach: found there when the scene names none.
+    if (!ItemCamera)
+        if (Amble::Player* p = (self ? self : this)->Player.get())
+            if (Engine::Transform* cam = p->transform()->Find("Camera/ItemCamera")) ItemCamera.Reset(cam->gameObject());
 
     if (SaveManager::IsFinishGameTutorial()) {
         ApplyDifficulty::Apply();

@@ -69,6 +69,7 @@ TEST_F(HouseFootsteps, TheStairsAndThePorchForceTheirAssetsWhileThePlayerIsOnThe
 TEST_F(HouseFootsteps, TheLadderLeadsUpThroughTheHatchIntoTheBedroomAndBackDown) {
     auto* ladder = player->GetComponent<Amble::LadderModule>();
     ASSERT_NE(ladder, nullptr);
+    if (GameObject* bot = GameObject::Find("Bot")) bot->SetActive(false);  // the climb alone
     // At the foot of the ladder, facing the wall, looking up.
     Stand({7.9f, 0.05f, 4.6f}, 180, 60);
     EXPECT_TRUE(ladder->OnLadder());
@@ -84,8 +85,8 @@ TEST_F(HouseFootsteps, TheLadderLeadsUpThroughTheHatchIntoTheBedroomAndBackDown)
     EXPECT_NEAR(At().y, kStorey, 0.1f) << "standing in the bedroom";
     EXPECT_TRUE(player->IsGrounded());
 
-    // Back to the hatch, looking down, and down the ladder.
-    Look(180, -60);
+    // Back at the hatch, looking down, and down the ladder.
+    Stand({7.9f, 3.05f, 5.6f}, 180, -60);
     h->input().PressKey(KeyCode::W);
     for (int i = 0; i < 360 && At().y > 0.2f; ++i) h->Step();
     h->input().ReleaseKey(KeyCode::W);

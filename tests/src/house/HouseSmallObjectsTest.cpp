@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(HouseSmallObjectsTest, ThePlayersBumpKnocksTheVaseAway) {
-    h->Step();
+    h->Step(5);  // spawned
     GameObject* vase = Find("Vase");
     const Vector3 start = vase->transform()->position();
     CharacterController* cc = player->gameObject()->GetComponent<CharacterController>();
@@ -36,7 +36,7 @@ TEST_F(HouseSmallObjectsTest, ThePlayersBumpKnocksTheVaseAway) {
 }
 
 TEST_F(HouseSmallObjectsTest, TheHallPictureFallsWhenThePlayerComesNear) {
-    h->Step();
+    h->Step(5);  // spawned
     GameObject* picture = Find("HallPicture");
     const float y = picture->transform()->position().y;
     h->StepSeconds(0.5f);

@@ -10,7 +10,9 @@
 #include "GameCore/Item/Collectable/CollectableItem_Coins.h"
 #include "GameCore/Item/Generator/ItemTagCreating.h"
 #include "GameCore/User/SaveManager.h"
+#include "engine/animation/AnimationWorld.h"
 #include "engine/core/Runtime.h"
+#include "engine/timeline/TimelineWorld.h"
 #include "engine/navigation/NavigationWorld.h"
 
 namespace ItemsTests {
@@ -27,6 +29,8 @@ protected:
         h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
             .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = seed});
         h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
+        h->runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
+        h->runtime().AddModule(std::make_unique<Engine::TimelineWorld>());
         SaveManager::set_IsFinishGameTutorial(true);
         SaveManager::set_IsFinishAllTutorial(true);
         auto* go = GameObject::Create("Difficulty");
@@ -46,10 +50,12 @@ protected:
     Engine::Scene* scene = nullptr;
 };
 
-std::string Errors() {
+// Every error but the difficulty's name, which applying a difficulty writes to the error log.
+std::string Errors(DifficultyType applied) {
     std::string all;
     for (const auto& e : Engine::Debug::Entries())
-        if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Exception) all += e.message + "\n";
+        if ((e.type == Engine::LogType::Error || e.type == Engine::LogType::Exception) && e.message != DifficultyTypeName(applied))
+            all += e.message + "\n";
     return all;
 }
 }  // namespace
@@ -80,7 +86,7 @@ TEST_P(AuthoredItems, EveryKindFindsItsPointsAndTheMatchIsFilled) {
     EXPECT_GE(heartPoints, 1);
 
     h->Step(2);
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(Errors(std::get<0>(GetParam())), "");
     EXPECT_EQ(static_cast<int>(StartUp::Instance()->ItemPresenter()->Items().size()), total);
     EXPECT_FALSE(Engine::FindObjectsOfType<CollectableItem_Coins>().empty());
     EXPECT_EQ(list.front().Amount() >= 1, true);

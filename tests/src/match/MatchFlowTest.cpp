@@ -132,7 +132,8 @@ TEST_F(MatchFlow, EscapingThroughASceneEventPlaysTheWinFilmAndAddsTheReward) {
     Engine::GameObject::Find("ExitReached")->GetComponent<BoolCellContainer>()->SetValue(true);
     EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::Cutscene);
     EXPECT_FALSE(bot->gameObject()->activeSelf());
-    EXPECT_FALSE(Engine::GameObject::Find("ItemCamera")) << "off during the won ending";
+    ASSERT_TRUE(gm->ItemCamera);
+    EXPECT_FALSE(gm->ItemCamera->activeSelf()) << "off during the won ending";
     const double reward =
         DifficultyController::Instance()->GetCurrentDifficultyData()->NonChangeData.GetRewardEscapeWithBonus();
     EXPECT_DOUBLE_EQ(gm->res.Get(COINS).Value, 5 + reward) << "the match pack keeps its amounts";
