@@ -12,6 +12,8 @@
 #include "Statistic/StoredDate.h"
 #include "engine/core/Debug.h"
 #include "engine/services/Services.h"
+#include "GameCore/GameManager/GameManager.h"
+#include "GameCore/User/UserData.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace GameCore::Analytics {
@@ -24,12 +26,13 @@ using Engine::Json;
 int KitInstallId() { return Engine::PlayerPrefs::GetInt("installId", -1); }
 int KitUserId() { return Engine::PlayerPrefs::GetInt("userId", -1); }
 
-// The player's level: the profile's acknowledged level until the profile's level lands here.
-int PlayerLevel() { return SaveManager::GetInt("LevelCached", 1); }
+int PlayerLevel() { return UserData::Level(); }
 
-// Catches the player survived still left in the match: none until the match controller's
-// count is read here.
-int ReplayTriesLeft() { return 0; }
+// Catches the player can still survive in this match; none outside a match.
+int ReplayTriesLeft() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->ReplayTries : 0;
+}
 
 int CurrentInGameLife() {
     try {

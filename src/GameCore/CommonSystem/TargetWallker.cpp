@@ -1,5 +1,7 @@
 #include "GameCore/CommonSystem/TargetWallker.h"
 
+#include "GameCore/Curves/BezierCurve.h"
+
 #include "Amble/Player.h"
 #include "GameCore/GameManager/GameManager.h"
 #include "engine/core/EngineFields.h"
@@ -30,19 +32,21 @@ void TargetWallker::TakeCharacterController() {
 void TargetWallker::SetTargetPos(Engine::Transform* target) {
     if (target) _targetPosition = target->position();
     TakeCharacterController();
-    _bezierCurve = nullptr;
+    _bezierCurve.Reset(nullptr);
 }
 
 void TargetWallker::SetTargetPos(BezierCurve* curve) {
-    _bezierCurve = curve;
+    _bezierCurve.Reset(curve);
     TakeCharacterController();
     GameManager* gm = GameManager::Instance();
     if (Amble::Player* p = gm ? gm->Player.get() : nullptr) p->TargetLookAngles.y = 0;
 }
 
-bool TargetWallker::CurveStart(Engine::Vector3&) const {
-    // With a curve: point = _bezierCurve's point at parameter 0, once the curve type exists.
-    return false;
+bool TargetWallker::CurveStart(Engine::Vector3& point) const {
+    BezierCurve* curve = _bezierCurve.get();
+    if (!curve) return false;
+    point = curve->GetPoint(0);
+    return true;
 }
 
 void TargetWallker::Update() {
@@ -59,7 +63,7 @@ void TargetWallker::Update() {
     if (Engine::Behaviour* warden = ActiveWardenObject.get()) warden->set_enabled(!warden->enabled());
     if (auto* cc = charController.get()) cc->set_enabled(true);
     OnPlayerGot.Invoke();
-    _bezierCurve = nullptr;
+    _bezierCurve.Reset(nullptr);
     set_enabled(false);
 }
 

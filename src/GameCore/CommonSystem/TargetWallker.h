@@ -41,7 +41,7 @@ private:
     // The curve's point at parameter 0 while one is followed; the curve answers it once it exists.
     bool CurveStart(Engine::Vector3& point) const;
 
-    BezierCurve* _bezierCurve = nullptr;
+    Engine::Ref<BezierCurve> _bezierCurve;
     Engine::Ref<Engine::CharacterController> charController;
 };
 

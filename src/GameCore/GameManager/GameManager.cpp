@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Ads/AdsManager.h"
+#include "Amble/FootstepController.h"
 #include "Amble/Player.h"
 #include "GameCore/Audio/AudioManager.h"
 #include "GameCore/Audio/BackgroundMixer.h"
@@ -37,6 +38,8 @@
 #include "UI/InGame/UIHand.h"
 #include "engine/core/Debug.h"
 #include "GameCore/InteractiveObject/ActionCamera.h"
+#include "GameCore/Item/Inventory/Inventory.h"
+#include "GameCore/Item/StartUp.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -224,9 +227,10 @@ void GameManager::ResetBotToSpawn() {
     BotStatus::SetActiveBot(false);
 }
 
+// A player caught at a hiding place hears his steps again.
 void GameManager::RestoreFootsteps() {
-    // The footstep controller's SetPlayable(true) goes here once it exists, so that a player
-    // caught at a hiding place hears his steps again.
+    if (!Player) return;
+    if (auto* steps = Player->GetComponent<Amble::FootstepController>()) steps->SetPlayable(true);
 }
 
 void GameManager::LeaveAnimationMode() {
@@ -378,9 +382,12 @@ void GameManager::PlayerСaught() {
     ClearBotFlowLines();
 }
 
+// What the player carried falls where the bot caught him.
 void GameManager::DropInventoryAtBot() {
-    // The item root's Inventory.DeleteAllItemToPos(bot position + bot up) goes here once the
-    // inventory exists.
+    ::Character::Bot* bot = BotStatus::Bot();
+    Item::StartUp* root = Item::StartUp::Instance();
+    if (!bot || !root || !root->Inventory()) return;
+    root->Inventory()->DeleteAllItemToPos(bot->transform()->position() + bot->transform()->up());
 }
 
 void GameManager::ClearBotFlowLines() {

@@ -1,5 +1,6 @@
 #include "GameCore/Player/PlayerAnimController.h"
 
+#include "Amble/BobModule.h"
 #include "Amble/Player.h"
 #include "GameCore/GameManager/GameManager.h"
 #include "UI/Adapter/AdaptersConfig.h"
@@ -92,8 +93,8 @@ void PlayerAnimController::set_AnimationMode(bool value) {
     SetBobModule(!value);
 }
 
-void PlayerAnimController::SetBobModule(bool) {
-    // The player's BobModule is switched here (enabled = the argument) once it exists.
+void PlayerAnimController::SetBobModule(bool enabled) {
+    if (auto* bob = gameObject()->GetComponent<Amble::BobModule>()) bob->set_Enabled(enabled);
 }
 
 }  // namespace GameCore

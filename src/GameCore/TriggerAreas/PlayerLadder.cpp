@@ -1,5 +1,9 @@
 #include "GameCore/TriggerAreas/PlayerLadder.h"
 
+#include "Amble/LadderModule.h"
+#include "Amble/Player.h"
+#include "GameCore/CommonSystem/GameReference.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 
@@ -8,7 +12,8 @@ namespace GameCore {
 ENGINE_REGISTER(PlayerLadder, "GameCore.PlayerLadder").Base("Engine.Behaviour");
 
 void PlayerLadder::Start() {
-    // _ladderModule = the LadderModule of GameReference::Player() goes here.
+    if (GameReference* root = GameReference::Inst())
+        if (Amble::Player* player = root->Player()) _ladderModule = player->GetComponent<Amble::LadderModule>();
 }
 
 void PlayerLadder::OnTriggerEnter(Engine::Collider* other) {
@@ -21,7 +26,7 @@ void PlayerLadder::OnTriggerExit(Engine::Collider* other) {
 
 void PlayerLadder::SetOnLadder(bool value) {
     onLadder_ = value;
-    // _ladderModule->OnLadder = value goes here.
+    if (Amble::LadderModule* ladder = _ladderModule.get()) ladder->set_OnLadder(value);
 }
 
 }  // namespace GameCore

@@ -4,6 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace Amble {
+class LadderModule;
+}
+
 namespace GameCore {
 
 class PlayerLadder : public Engine::Behaviour {
@@ -16,9 +20,10 @@ public:
     bool onLadder() const { return onLadder_; }
 
 private:
-    // Writes the player's LadderModule.OnLadder; the module is taken at start once it exists.
+    // Writes the player's LadderModule.OnLadder; the module is taken at start.
     void SetOnLadder(bool value);
     bool onLadder_ = false;
+    Engine::Ref<Amble::LadderModule> _ladderModule;
 };
 
 }  // namespace GameCore

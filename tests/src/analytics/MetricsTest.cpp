@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
+
+#include "Data/ExpTable.h"
 #include "GameCore/Difficulty/DifficultyData.h"
 #include "Statistic/GameMetrics.h"
 #include "Statistic/StoredDate.h"
@@ -120,7 +122,14 @@ const PayloadCase kPayloads[] = {
      [](AnalyticsFixture&) {
          Lives(1);
          SaveManager::SetInt(GameMetrics::LastLevel, 3);
-         SaveManager::SetInt("LevelCached", 5);
+         // A profile at level 5.
+         auto* go = Engine::GameObject::Create("Profile");
+         go->SetActive(false);
+         auto* profile = go->AddComponent<GameCore::UserData>();
+         profile->expTable = Engine::Resources::Load<GameCore::Data::ExpTable>("config/ExpTable.json");
+         go->SetActive(true);
+         SetExp(profile->expTable->GetExpForLevel(5));
+         ASSERT_EQ(GameCore::UserData::Level(), 5);
          GameMetrics::SendGameResult(false);
      },
      {{"game_result", R"({"tutorial":{"death_2":""}})"},
