@@ -6,6 +6,7 @@
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Events/GameEventManager.h"
 #include "GameCore/GameManager/GameManager.h"
+#include "GameCore/InteractiveObject/OnClickHandler.h"
 #include "HouseFixture.h"
 #include "UI/Core/UIManager.h"
 #include "engine/input/KeyCode.h"
@@ -104,10 +105,18 @@ TEST_F(HouseMatch, ACrouchingPlayerCrawlsThroughTheDuctIntoTheLivingRoom) {
     EXPECT_LT(At().z, 3.4f) << "standing, the duct's roof stops him";
     EXPECT_FALSE(player->InVentilation());
     WalkForward(0.6f, true);
+    EXPECT_FALSE(player->InVentilation()) << "the closed hatch keeps him out";
+    // The lever beside the duct opens its hatch for a while.
+    GameObject::Find("DuctLever")->GetComponent<GameCore::InteractiveObject::OnClickHandler>()->Action(nullptr);
+    h->Step(3);
+    EXPECT_EQ(GameObject::Find("DuctHatch"), nullptr) << "open";
+    WalkForward(0.6f, true);
     EXPECT_TRUE(player->InVentilation()) << "inside the duct at " << At().z;
     WalkForward(1.2f, true);
     EXPECT_GT(At().z, 4.8f) << "out in the living room";
     EXPECT_FALSE(player->InVentilation());
+    h->StepSeconds(12.0f);
+    EXPECT_NE(GameObject::Find("DuctHatch"), nullptr) << "shut again after the lever's time";
 }
 
 TEST_F(HouseMatch, TheBathroomsWaterPutsThePlayerInWater) {
