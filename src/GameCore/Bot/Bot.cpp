@@ -1,5 +1,6 @@
 #include "GameCore/Bot/Bot.h"
 
+#include <cmath>
 #include <limits>
 
 #include "Amble/Player.h"
@@ -10,7 +11,13 @@
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Bot/DoorHelper/BotDoorHelper.h"
 #include "GameCore/Bot/DoorHelper/DoorBotCollector.h"
+#include "GameCore/Bot/BotCreakingAura.h"
+#include "GameCore/Bot/FarFromEnemyZone.h"
 #include "GameCore/Bot/FSM/CheckAttention.h"
+#include "GameCore/Bot/FSM/InteractionLadders.h"
+#include "GameCore/Bot/FSM/InteractionVentilation.h"
+#include "GameCore/Bot/FSM/Jump.h"
+#include "GameCore/Bot/FSM/JumpPickUp.h"
 #include "GameCore/Bot/FSM/Patrol.h"
 #include "GameCore/Bot/InVentilationMarker.h"
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
@@ -19,6 +26,7 @@
 #include "GameCore/Events/GameEventManager.h"
 #include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Tools/Log.h"
+#include "GameCore/VirtualCamera/VirtualCameraCollection.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/TypeRegistry.h"
@@ -52,6 +60,7 @@ void Bot::Fields(Engine::FieldVisitor& f) {
     f("TimeObserverOnWanderOnRoom", TimeObserverOnWanderOnRoom);
     f("eyes", eyes_);
     f("headRotator", headRotator_);
+    f("CreakingAura", creakingAura_);
 }
 
 // --- state stack -----------------------------------------------------------------------------
@@ -152,7 +161,75 @@ void Bot::Teleport(const Engine::Vector3& targetPoint) {
 void Bot::ResetBot() { set_InVentilation(false); }
 
 void Bot::SetActiveKillingCamera() {
-    // The item camera and the killing camera come with the match controller and the cameras.
+    if (auto* gm = GameCore::GameManager::Instance())
+        if (Engine::GameObject* cam = gm->ItemCamera.get()) cam->SetActive(false);
+    GameCore::VirtualCameraCollection::ActiveCamera(GameCore::VirtualCamType::Killing);
+}
+
+void Bot::ChekDoor(const Engine::NavMeshPath& path) {
+    // The door lookup along the path (DoorBotCollector.CheckDoorOnThePath with twice
+    // DistanceOpen, handed to DoorHelper.SetNextDoor) goes here with the bot's doors.
+    (void)path;
+}
+
+void Bot::ApplyNavMeshLink() {
+    auto* agent = Agent();
+    if (!agent) return;
+    Engine::OffMeshLinkData data = agent->currentOffMeshLinkData();
+    Engine::NavMeshLink* link = data.owner.get();
+    FMS::StatePtr broken = StatesStack.empty() ? nullptr : StatesStack.back();
+    FMS::StatePtr linkState;
+    switch (link ? link->area() : data.area) {
+        case 5: linkState = std::make_shared<FMS::InteractionLadders>(link, broken); break;
+        case 6: linkState = std::make_shared<FMS::InteractionVentilation>(link, broken); break;
+        case 7: linkState = std::make_shared<FMS::Jump>(link, broken); break;
+        case 8: linkState = std::make_shared<FMS::JumpPickUp>(link, broken); break;
+        default: isNavMeshLink = false; return;  // the agent crosses it by itself
+    }
+    isNavMeshLink = true;
+    ChangeState(std::move(linkState), true);
+}
+
+bool Bot::IsCurrentState(const std::vector<std::type_index>& types) const {
+    FMS::IState* top = CurrentState();
+    if (!top) return false;
+    for (const auto& t : types)
+        if (t == std::type_index(typeid(*top))) return true;
+    return false;
+}
+
+Engine::Vector3 Bot::DirFromAngle(float angleInDegrees, bool angleIsGlobal) const {
+    if (!angleIsGlobal) {
+        auto* e = eyes();
+        Engine::Transform* head = e && e->headTransform ? e->headTransform.get() : transform();
+        angleInDegrees += head->eulerAngles().y;
+    }
+    float a = angleInDegrees * Engine::Mathf::Deg2Rad;
+    return {std::sin(a), 0, std::cos(a)};
+}
+
+// A zone's view factor that cannot be divided by again counts as none.
+static float ViewFactor(const GameCore::FarFromEnemyZone* zone) {
+    return zone->viewAngleMultiplier > 0 ? zone->viewAngleMultiplier : 1.0f;
+}
+
+void Bot::OnFarZone(GameCore::FarFromEnemyZone* zone) {
+    auto* e = eyes();
+    if (currentFarZone_ || zone == nullptr) {
+        // Leaving (or entering another zone first undoes the one remembered).
+        if (!currentFarZone_) return;
+        _distanceHitMltplr = 1;
+        hitIgnoreObstacle_ = false;
+        if (e) e->viewAngle /= farZoneViewFactor_;
+        currentFarZone_ = nullptr;
+        farZoneViewFactor_ = 1;
+        if (!zone) return;
+    }
+    currentFarZone_ = zone;
+    farZoneViewFactor_ = ViewFactor(zone);
+    _distanceHitMltplr = zone->distanceHitMultiplier;
+    if (e) e->viewAngle *= farZoneViewFactor_;
+    hitIgnoreObstacle_ = zone->ignoreObstacles;
 }
 
 bool Bot::PlayerAbsoluteDetected() const {
@@ -175,6 +252,8 @@ void Bot::SetNewTarget() {
     auto* points = PointsContainer::Inst();
     if (!points) return;
     auto* area = points->GetNewPatrulePoint();
+    // A single area is patrolled on its own; without any the bot stands and keeps watching.
+    if (!area && points->PatrulePoints().size() == 1) area = points->PatrulePoints().front().get();
     if (!area) return;
     SetNewTarget(points->GetPointInArea(area));
 }
@@ -205,6 +284,8 @@ void Bot::InitBotStats() {
 }
 
 Engine::Vector3 Bot::Position() const { return transform()->position(); }
+float Bot::Height() const { return Agent() ? Agent()->height() : 0.0f; }
+float Bot::RemainingDistance() const { return Agent() ? Agent()->remainingDistance() : 0.0f; }
 
 bool Bot::InVentilation() const { return GetComponent<InVentilationMarker>() != nullptr; }
 
@@ -233,14 +314,20 @@ void Bot::Awake() {
     if (!eyes_) eyes_.Reset(GetComponent<GameCore::BotEyes>());
     if (!animController) animController.Reset(GetComponentInChildren<BotAnimController>(true));
     Initilize();
+    if (!creakingAura_) creakingAura_.Reset(GetComponent<GameCore::BotCreakingAura>());
     ChangeState(std::make_shared<FMS::Patrol>(), false);
     collider_.Reset(GetComponent<Engine::Collider>());
+    OnRecalculatePath.Subscribe(GameCore::Action<Engine::NavMeshPath>(this, &Bot::ChekDoor));
+    _oldPosition = Position();
     GameCore::GameLoadManager::MarkLoaded(GameCore::GameLoadManager::GameElements::BotController);
+    GameCore::FarFromEnemyZone::OnTriggered.Subscribe(GameCore::Action<GameCore::FarFromEnemyZone*>(this, &Bot::OnFarZone));
+    farZoneSubscribed_ = true;
 }
 
 void Bot::OnEnable() {
     doorHelper_.Reset(GetComponent<GameCore::BotDoorHelper>());
     GameCore::GameEventManager::OnAttention.Subscribe(GameCore::Action<GameCore::Attention>(this, &Bot::OnAttention));
+    GameCore::VirtualCameraCollection::ActiveCamera(GameCore::VirtualCamType::None);
 }
 
 void Bot::OnDisable() {
@@ -249,17 +336,38 @@ void Bot::OnDisable() {
 
 void Bot::Start() {
     InitBotStats();
+    // The first state was entered at creation, before the tuning: it runs at the tuned speed.
+    if (auto* top = CurrentState(); top && top->State() == FMS::StateEnum::Patrol) UpdateSpeed(SpeedPatrulMove);
     OnState.Subscribe(BotHandler(this, &Bot::OnStateHandler));
     stateHandlerSubscribed_ = true;
+}
+
+void Bot::CalculateDistance() {
+    Engine::Vector3 at = Position();
+    if ((at - _oldPosition).sqrMagnitude() < 9.9999994e-11f) return;
+    _moveDistance += Engine::Vector3::Distance(at, _oldPosition);
+    _oldPosition = at;
 }
 
 void Bot::Update() {
     CheckAgentAreas();
     if (auto* top = CurrentState()) top->Execute(this);
+    auto* agent = Agent();
+    _lastLenght = agent ? static_cast<int>(agent->path().corners().size()) : 0;
+    CalculateDistance();
+    if (auto* doors = DoorHelper(); doors && _moveDistance > doors->DistanceOpen) {
+        if (agent) ChekDoor(agent->path());
+        _moveDistance = 0;
+    }
+    if (!isNavMeshLink && agent && agent->isOnOffMeshLink()) ApplyNavMeshLink();
 }
 
 void Bot::OnDestroy() {
     GameCore::DoorBotCollector::Dispose();
+    OnRecalculatePath.UnSubscribe(GameCore::Action<Engine::NavMeshPath>(this, &Bot::ChekDoor));
+    if (farZoneSubscribed_)
+        GameCore::FarFromEnemyZone::OnTriggered.UnSubscribe(GameCore::Action<GameCore::FarFromEnemyZone*>(this, &Bot::OnFarZone));
+    farZoneSubscribed_ = false;
     if (stateHandlerSubscribed_) OnState.UnSubscribe(BotHandler(this, &Bot::OnStateHandler));
     stateHandlerSubscribed_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The match's single pursuer: a stack of states of which the top one runs each frame. Every
 // state entered is announced through the class-wide OnState.
+#include <typeindex>
 #include <vector>
 
 #include "GameCore/Bot/Attention.h"
@@ -19,6 +20,8 @@ class Player;
 namespace GameCore {
 class BotEyes;
 class BotDoorHelper;
+class BotCreakingAura;
+class FarFromEnemyZone;
 }  // namespace GameCore
 
 namespace Character {
@@ -43,7 +46,10 @@ public:
     int ChanceChangePatruleOnObserver = 0;  // percent
     float TimeObserverOnWanderOnRoom = 0;   // not read
     bool IsFar = false;  // stands at the out-of-house point
-    bool isNavMeshLink = false;
+    bool isNavMeshLink = false;  // a link state runs
+    int _lastLenght = 0;          // corner count of the last path
+    Engine::Vector3 _oldPosition{0, 0, 0};
+    float _moveDistance = 0;  // walked since the last door check
 
     // Leaves the top state and enters newState, or resumes the state below when it is of the
     // same kind (reset: replace it instead).
@@ -71,7 +77,17 @@ public:
     void Teleport(const Engine::Vector3& targetPoint);
     // Leaves the duct.
     void ResetBot();
+    // The item camera off and the killing view on.
     void SetActiveKillingCamera();
+    // Looks for a door ahead on the path (every new destination and every DistanceOpen metres).
+    void ChekDoor(const Engine::NavMeshPath& path);
+    // Hands the off-mesh link under the agent to the link state of its area (5 ladder, 6 duct,
+    // 7 jump down, 8 jump up); other areas are left to the agent.
+    void ApplyNavMeshLink();
+    // The top state's class is one of these.
+    bool IsCurrentState(const std::vector<std::type_index>& types) const;
+    // (sin a, 0, cos a); a is relative to the head's yaw unless global.
+    Engine::Vector3 DirFromAngle(float angleInDegrees, bool angleIsGlobal) const;
     bool PlayerAbsoluteDetected() const;
     bool PlayerBaseDetected() const;
     // No path, or within DistanceToChangeTarget of the current target.
@@ -85,6 +101,10 @@ public:
     void InitBotStats();
 
     Engine::Vector3 Position() const;
+    float Height() const;             // the agent's
+    float RemainingDistance() const;  // the agent's
+    // The zone the player stands in, or none.
+    GameCore::FarFromEnemyZone* currentFarZone() const { return currentFarZone_; }
     float DistanceHit() const { return _distanceHit * _distanceHitMltplr; }
     bool HitIgnoreObstacle() const { return hitIgnoreObstacle_; }
     bool InVentilation() const;
@@ -96,6 +116,7 @@ public:
     Engine::Collider* Collider() const { return collider_.get(); }
     GameCore::BotEyes* eyes() const { return eyes_.get(); }
     GameCore::BotDoorHelper* DoorHelper() const { return doorHelper_.get(); }
+    GameCore::BotCreakingAura* CreakingAura() const { return creakingAura_.get(); }
     BotSoundManager* SoundManager() const { return soundManager_.get(); }
     BotAnimController* AnimController() const { return animController.get(); }
     BotHeadRotator* headRotator() const { return headRotator_.get(); }
@@ -111,6 +132,8 @@ public:
 
 private:
     void OnStateHandler(FMS::IState* oldState, FMS::IState* newState);
+    void OnFarZone(GameCore::FarFromEnemyZone* zone);
+    void CalculateDistance();
     void SetPrevState(FMS::IState* state);
 
     float _distanceHit = 3.5f;
@@ -122,10 +145,14 @@ private:
     Engine::Ref<Engine::Collider> collider_;
     Engine::Ref<GameCore::BotEyes> eyes_;
     Engine::Ref<GameCore::BotDoorHelper> doorHelper_;
+    Engine::Ref<GameCore::BotCreakingAura> creakingAura_;
+    GameCore::FarFromEnemyZone* currentFarZone_ = nullptr;  // cleared on leaving
+    float farZoneViewFactor_ = 1;  // the view factor applied on entering it
     Engine::Ref<BotSoundManager> soundManager_;
     Engine::Ref<BotHeadRotator> headRotator_;
     Engine::Ref<Amble::Player> player_;
     bool stateHandlerSubscribed_ = false;
+    bool farZoneSubscribed_ = false;
 };
 
 }  // namespace Character

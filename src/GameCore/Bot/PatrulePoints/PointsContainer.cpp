@@ -1,5 +1,7 @@
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "GameCore/Bot/PatrulePoints/PatrulePoint.h"
@@ -35,6 +37,50 @@ Engine::Vector3 PointsContainer::GetPointInArea(PatrulePoint* area) const {
     float radius = area->Radius();
     Engine::Vector3 dir(Engine::Random::Range(-1.0f, 1.0f) * radius, 0, Engine::Random::Range(-1.0f, 1.0f) * radius);
     return area->transform()->position() + dir.normalized() * radius * Engine::Random::Range(0.0f, 1.0f);
+}
+
+Engine::Vector3 PointsContainer::GetPointInArea(PatrulePoint* area, const Engine::Vector3& oldPoint) const {
+    Engine::Vector3 best = oldPoint;
+    float bestDistance = 0;
+    for (int i = 0; i < 10; ++i) {
+        Engine::Vector3 candidate = GetPointInArea(area);
+        float d = Engine::Vector3::Distance(candidate, oldPoint);
+        if (d > bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+PatrulePoint* PointsContainer::GetNearestPatrulePoint(const Engine::Vector3& startPos, bool isNewPoint) const {
+    std::vector<PatrulePoint*> candidates;
+    for (auto& p : _patrulePoints)
+        if (p && std::fabs(p->transform()->position().y - startPos.y) < kSameFloorHeight) candidates.push_back(p.get());
+    if (candidates.empty())
+        for (auto& p : _patrulePoints)
+            if (p) candidates.push_back(p.get());
+    float bestDistance = std::numeric_limits<float>::infinity();
+    PatrulePoint* best = nullptr;
+    for (auto* p : candidates) {
+        if (isNewPoint && p == lastPatrulePoint_.get()) continue;
+        float d = Engine::Vector3::Distance(startPos, p->transform()->position());
+        if (d - p->Radius() < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Engine::Vector3 PointsContainer::GetNewPatrulePointVector3() {
+    PatrulePoint* area = GetNewPatrulePoint();
+    return area ? GetPointInArea(area) : Engine::Vector3(0, 0, 0);
+}
+
+Engine::Vector3 PointsContainer::GetCurrentPatrulePointVector3(const Engine::Vector3& oldPoint) const {
+    PatrulePoint* area = lastPatrulePoint_.get();
+    return area ? GetPointInArea(area, oldPoint) : oldPoint;
 }
 
 void PointsContainer::AddPatrulePoint(PatrulePoint* point) { _patrulePoints.emplace_back(point); }

@@ -13,6 +13,9 @@ class PatrulePoint;
 
 class PointsContainer : public Engine::Behaviour {
 public:
+    // Markers whose heights differ by less than this stand on the same floor.
+    static constexpr float kSameFloorHeight = 1.5f;
+
     // The container of the scene, or none.
     static PointsContainer* Inst() { return inst_.get(); }
 
@@ -24,6 +27,16 @@ public:
     PatrulePoint* GetNewPatrulePoint();
     // A random point of the area's disc at the marker's height.
     Engine::Vector3 GetPointInArea(PatrulePoint* patrulePoint) const;
+    // The farthest from oldPoint of ten random points of the area (oldPoint itself when none is
+    // farther).
+    Engine::Vector3 GetPointInArea(PatrulePoint* patrulePoint, const Engine::Vector3& oldPoint) const;
+    // The area nearest startPos (distance less radius), on startPos's floor when one is; the last
+    // area is skipped when isNewPoint. None without areas.
+    PatrulePoint* GetNearestPatrulePoint(const Engine::Vector3& startPos, bool isNewPoint) const;
+    // A point in a new area (zero without one).
+    Engine::Vector3 GetNewPatrulePointVector3();
+    // A point of the last area far from oldPoint (oldPoint without a last area).
+    Engine::Vector3 GetCurrentPatrulePointVector3(const Engine::Vector3& oldPoint) const;
     // Appends the area (twice added, twice stored).
     void AddPatrulePoint(PatrulePoint* point);
     // Keeps the areas whose marker stands elsewhere than the given one's.
