@@ -59,12 +59,14 @@ void BotEyes::FindBot() {
     if (!player_ && bot_) player_.Reset(bot_->Player());
 }
 
-void BotEyes::Start() {
-    FindBot();
+void BotEyes::Awake() {
+    // Turned into intervals before the first evaluation, which runs when the eyes are enabled.
     directRaycastCount = 1.0f / directRaycastCount;
     sideRaycastCount = 1.0f / sideRaycastCount;
     lastRaycastTime = Engine::Time::time();
 }
+
+void BotEyes::Start() { FindBot(); }
 
 void BotEyes::OnEnable() {
     playerBaseVisibility_ = false;

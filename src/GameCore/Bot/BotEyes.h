@@ -26,7 +26,7 @@ public:
     float viewAngleDirect = 30;  // half-opening of the inner cone, degrees
     float detectRadius = 1.5f;
     float RadiusHit = 0.1f;
-    // Authored as tests per second; at start the interval in seconds. Must be above 0.
+    // Authored as tests per second; once created the interval in seconds. Must be above 0.
     float directRaycastCount = 4;
     float sideRaycastCount = 2;
     Engine::Ref<Engine::Transform> viewPoint;
@@ -63,6 +63,7 @@ public:
     Character::Bot* bot() const { return bot_.get(); }
     Amble::Player* player() const { return player_.get(); }
 
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
