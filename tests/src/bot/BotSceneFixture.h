@@ -45,11 +45,13 @@ protected:
     }
 
     // extra: a comma-led list of more objects; eyesFields: more BotEyes fields.
-    void Load(const std::string& extra = "", const std::string& eyesFields = "") {
+    // playerZ: where the player stands on the bot's forward axis (19: out of its sight).
+    void Load(const std::string& extra = "", const std::string& eyesFields = "", float playerZ = 5) {
         std::string json = R"({ "name": "BotRoom", "objects": [
             { "id": "floor", "name": "Floor", "static": true, "position": [0, -0.1, 0], "scale": [40, 0.2, 40],
               "components": [{ "type": "Engine.MeshFilter", "mesh": "Cube" }, { "type": "Engine.BoxCollider" }] },
-            { "id": "player", "template": "templates/Player.json", "position": [0, 0, 5], "rotation": [0, 180, 0] },
+            { "id": "player", "template": "templates/Player.json", "position": [0, 0, )" +
+                           std::to_string(playerZ) + R"(], "rotation": [0, 180, 0] },
             { "id": "bot", "name": "Bot", "tag": "Bot", "layer": "Bot", "position": [0, 0, 0], "components": [
                 { "type": "Engine.NavMeshAgent", "radius": 0.3, "height": 1.8, "speed": 1.5 },
                 { "type": "Engine.CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8 },
