@@ -17,23 +17,29 @@ void BotDistance::Fields(Engine::FieldVisitor& f) { f("checkInterval", checkInte
 
 void BotDistance::OnEnable() { timer = Timer(0, false); }
 
+float BotDistance::PathDistance() {
+    auto* bot = BotStatus::Bot();
+    if (!bot || bot->IsFar) return -1;
+    auto* gm = GameManager::Instance();
+    auto* player = gm ? gm->Player.get() : nullptr;
+    if (!player) return -1;
+    Engine::NavMeshPath path;
+    Engine::NavMesh::CalculatePath(bot->Position(), NavMeshTools::GetNearest(player->transform()->position()),
+                                   Engine::NavMesh::AllAreas, path);
+    return NavMeshTools::GetLength(path);
+}
+
 void BotDistance::Update() {
     timer.Update();
     if (!timer.IsComplete()) return;
     timer.AddSeconds(checkInterval);
     auto* bot = BotStatus::Bot();
     if (!bot) return;
-    float distance = -1;
     if (!bot->IsFar) {
         auto* gm = GameManager::Instance();
-        auto* player = gm ? gm->Player.get() : nullptr;
-        if (!player) return;
-        Engine::NavMeshPath path;
-        Engine::NavMesh::CalculatePath(bot->Position(), NavMeshTools::GetNearest(player->transform()->position()),
-                                       Engine::NavMesh::AllAreas, path);
-        distance = NavMeshTools::GetLength(path);
+        if (!gm || !gm->Player) return;
     }
-    OnDistanceUpdated.Invoke(distance);
+    OnDistanceUpdated.Invoke(PathDistance());
 }
 
 }  // namespace GameCore

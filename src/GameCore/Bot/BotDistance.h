@@ -13,6 +13,10 @@ public:
 
     static inline GameEvent<float> OnDistanceUpdated;
 
+    // The length of the path over all areas from the bot to the mesh point nearest the player;
+    // -1 while the bot is far, or without a bot or a player.
+    static float PathDistance();
+
     void OnEnable() override;
     void Update() override;
     void Fields(Engine::FieldVisitor& f) override;
