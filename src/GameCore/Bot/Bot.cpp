@@ -248,14 +248,15 @@ bool Bot::CantMoveToNextTarget() const {
     return !CanMove() || Engine::Vector3::Distance(Position(), _targetPoint) < DistanceToChangeTarget;
 }
 
-void Bot::SetNewTarget() {
+bool Bot::SetNewTarget() {
     auto* points = PointsContainer::Inst();
-    if (!points) return;
+    if (!points) return false;
     auto* area = points->GetNewPatrulePoint();
     // A single area is patrolled on its own; without any the bot stands and keeps watching.
     if (!area && points->PatrulePoints().size() == 1) area = points->PatrulePoints().front().get();
-    if (!area) return;
+    if (!area) return false;
     SetNewTarget(points->GetPointInArea(area));
+    return true;
 }
 
 void Bot::SetNewTarget(const Engine::Vector3& point) {

@@ -92,8 +92,9 @@ public:
     bool PlayerBaseDetected() const;
     // No path, or within DistanceToChangeTarget of the current target.
     bool CantMoveToNextTarget() const;
-    // A point in a new patrol area (nothing without patrol areas), stored and walked to.
-    void SetNewTarget();
+    // A point in a new patrol area (the only one when there is one), stored and walked to;
+    // false without patrol areas.
+    bool SetNewTarget();
     void SetNewTarget(const Engine::Vector3& point);
     // The agent's speed: speed × the match's speed multiplier (× the duct factor in a duct).
     void UpdateSpeed(float speed);

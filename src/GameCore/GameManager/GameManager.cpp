@@ -14,6 +14,7 @@
 #include "GameCore/Bot/Bot.h"
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Bot/FSM/Patrol.h"
+#include "GameCore/Bot/FlowLines.h"
 #include "GameCore/Bot/SpawnPoint/BotSpawnPointsCollection.h"
 #include "GameCore/CommonSystem/CameraRenderDisabler.h"
 #include "GameCore/CommonSystem/GameLoadManager.h"
@@ -391,7 +392,7 @@ void GameManager::DropInventoryAtBot() {
 }
 
 void GameManager::ClearBotFlowLines() {
-    // FlowLines.Instance.Clear goes here once the bot's sight-line display exists.
+    if (FlowLines* lines = FlowLines::Instance()) lines->Clear();
 }
 
 Engine::Routine GameManager::WonRoutine() {

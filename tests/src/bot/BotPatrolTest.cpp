@@ -120,7 +120,8 @@ TEST_F(Patrolling, WithoutAreasTheBotStandsAndWatches) {
     LoadAreas({});
     Vector3 start = bot->Position();
     h->StepSeconds(2);
-    EXPECT_EQ(Top(), StateEnum::Patrol);
+    ASSERT_EQ(Top(), StateEnum::Patrol);
+    EXPECT_TRUE(static_cast<FMS::Patrol*>(bot->CurrentState())->standing);
     EXPECT_LT(Vector3::Distance(bot->Position(), start), 0.05f);
     PlacePlayer({0, 0, 4});
     h->StepSeconds(0.5f);

@@ -23,8 +23,11 @@ void Patrol::Execute(Character::Bot* bot) {
     }
     // A path still running at entry (toward a lure) is finished first.
     if (bot->CantMoveToNextTarget()) {
-        bot->SetNewTarget();
+        bool walking = bot->SetNewTarget();
         _isFirstTarget = false;
+        if (walking == !standing) return;
+        standing = !walking;
+        if (auto* anim = bot->AnimController()) anim->SetTrigger(standing ? "Idle" : "Move");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The bot walks from patrol area to patrol area, and chases the player it sees.
+// The bot walks from patrol area to patrol area, and chases the player it sees; without any
+// patrol area it stands where it is and watches.
 #include "GameCore/Bot/FSM/IState.h"
 
 namespace FMS {
@@ -7,6 +8,7 @@ namespace FMS {
 class Patrol : public IState {
 public:
     bool _isFirstTarget = false;  // from entry until the first target is chosen
+    bool standing = false;        // no patrol area to go to: it stands and watches
 
     uint8_t DangerIndex() const override { return 0; }
     StateEnum State() const override { return StateEnum::Patrol; }
