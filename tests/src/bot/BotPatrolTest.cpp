@@ -278,6 +278,19 @@ TEST_F(Patrolling, RunningAwayTheBotIsFarAndComesBackAfterItsTime) {
     EXPECT_FALSE(bot->IsFar);
 }
 
+TEST_F(Patrolling, AStateReplacedWithoutItsExitHearsNoMoreFreezes) {
+    LoadAreas({{-5, 0, 0, 1}, {5, 0, 0, 1}});
+    bot->ChangeState(std::make_shared<FMS::RunAwayFromHouse>(30), false);
+    bot->AddState(std::make_shared<Cover>());
+    // The same kind with reset: the one below goes without its Exit and is dropped.
+    bot->ChangeState(std::make_shared<FMS::RunAwayFromHouse>(5), true);
+    bot->OnFreeze(true);
+    bot->OnFreeze(false);
+    auto* run = static_cast<FMS::RunAwayFromHouse*>(bot->CurrentState());
+    EXPECT_FALSE(run->timeFreeze);
+    EXPECT_FLOAT_EQ(run->_time, 5);
+}
+
 // --- wandering -------------------------------------------------------------------------------
 
 TEST_F(Patrolling, AWanderCoveredByAnotherStateResumesWithOneWalkAndStopsAllOnExit) {

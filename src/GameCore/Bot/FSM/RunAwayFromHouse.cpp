@@ -11,6 +11,10 @@
 
 namespace FMS {
 
+GameCore::Action<bool> RunAwayFromHouse::FreezeHandler() {
+    return GameCore::Action<bool>(std::shared_ptr<RunAwayFromHouse>(alive_, this), &RunAwayFromHouse::IgnoreFreeze);
+}
+
 void RunAwayFromHouse::Enter(Character::Bot* bot) {
     bot_ = bot;
     target = GameCore::BotSpawnPointsCollection::pointOutFromHouse;
@@ -20,7 +24,7 @@ void RunAwayFromHouse::Enter(Character::Bot* bot) {
     }
     bot->UpdateSpeed(bot->SpeedPursuitMove);
     if (target) bot->MoveToTarget(target->position());
-    bot->OnFreezeEvent.Subscribe(GameCore::Action<bool>(this, &RunAwayFromHouse::IgnoreFreeze));
+    bot->OnFreezeEvent.Subscribe(FreezeHandler());
     _startTime = Engine::Time::time();
 }
 
@@ -41,7 +45,7 @@ void RunAwayFromHouse::IgnoreFreeze(bool ignore) {
 
 void RunAwayFromHouse::Exit(Character::Bot* bot) {
     bot->IsFar = false;
-    bot->OnFreezeEvent.UnSubscribe(GameCore::Action<bool>(this, &RunAwayFromHouse::IgnoreFreeze));
+    bot->OnFreezeEvent.UnSubscribe(FreezeHandler());
     if (auto* anim = bot->AnimController()) anim->SetBool("Run", false);
 }
 

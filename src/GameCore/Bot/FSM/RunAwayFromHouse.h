@@ -1,7 +1,10 @@
 #pragma once
 // The bot runs to the out-of-house point (the fire alarm) and patrols again after the given
 // seconds of game time; out there it counts as far.
+#include <memory>
+
 #include "GameCore/Bot/FSM/IState.h"
+#include "GameCore/Events/GameEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -25,6 +28,9 @@ public:
     bool timeFreeze = false;
 
 private:
+    // Held weakly by the freeze subscription: a state dropped without its Exit is skipped.
+    GameCore::Action<bool> FreezeHandler();
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     Character::Bot* bot_ = nullptr;
 };
 
