@@ -29,6 +29,7 @@ protected:
         h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
             .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = seed});
         h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
+        h->runtime().AddModule(std::make_unique<Engine::NavigationWorld>());
         h->runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
         h->runtime().AddModule(std::make_unique<Engine::TimelineWorld>());
         SaveManager::set_IsFinishGameTutorial(true);
