@@ -10,6 +10,15 @@ function(engine_module name)
   target_link_libraries(engine_${name} PUBLIC ${ARGN})
   add_library(Engine::${name} ALIAS engine_${name})
   set_property(GLOBAL APPEND PROPERTY HH_OUR_LIBS engine_${name})
+  # The engine modules it links, for the layering test.
+  set(_mods "")
+  foreach(_d ${ARGN})
+    if(_d MATCHES "^engine_(.+)$")
+      list(APPEND _mods ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  string(REPLACE ";" " " _mods "${_mods}")
+  set_property(GLOBAL APPEND PROPERTY HH_ENGINE_MODULES "${name}: ${_mods}")
 endfunction()
 
 # Game libraries register themselves the same way.
