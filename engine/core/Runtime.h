@@ -30,6 +30,9 @@ struct RuntimeOptions {
     bool echoLog = false;
     IRealClock* realClock = nullptr;   // null: the system clock
     IWallClock* wallClock = nullptr;   // null: the system wall clock
+    // The game: authored data is part of the build, so a scene, template or record that fails to
+    // load ends the run (QuitRequested, LastLoadError) instead of playing on without it.
+    bool stopOnLoadError = false;
 };
 
 class Runtime {
@@ -91,7 +94,11 @@ public:
     Signal<Scene*, Scene*> activeSceneChanged;
     Signal<bool> applicationPaused;   // the store saves on these
     Signal<> applicationQuitting;
+    // The last failed load of a scene, template or record; a later scene load that succeeds clears it.
     const std::string& LastLoadError() const { return lastLoadError_; }
+    // Loaders report what failed here: it is logged, kept as LastLoadError and, with
+    // stopOnLoadError, ends the run.
+    void ReportLoadError(const std::string& message);
 
     // Lookups over active objects
     GameObject* Find(const std::string& nameOrPath) const;
