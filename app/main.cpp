@@ -49,7 +49,7 @@ bool ReadBuildList(const std::string& assetsRoot, std::vector<BuildEntry>& list,
         }
         if (const FieldNode* st = root.Find("start"); st && st->kind == FieldNode::Kind::String) start = st->s;
         return true;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
@@ -123,13 +123,17 @@ int main(int argc, char** argv) {
             if (e.path().extension() == ".csv") tables.push_back(e.path());
         std::sort(tables.begin(), tables.end());
         for (const auto& t : tables)
-            if (!loc.LoadTable(t)) std::fprintf(stderr, "hidehouse: %s\n", loc.LastError().c_str());
+            if (!loc.LoadTable(t)) {
+                std::fprintf(stderr, "hidehouse: %s\n", loc.LastError().c_str());
+                return 1;
+            }
     }
     LocalizationManager::SetCurrent(&loc);
 
     RuntimeOptions ro;
     ro.assetsRoot = o.assetsRoot;
     ro.echoLog = true;
+    ro.stopOnLoadError = true;
     Runtime rt(ro);
     rt.SetService<KeyValueStore>(&store);
     rt.applicationPaused.Add([&store](bool paused) {
@@ -164,13 +168,18 @@ int main(int argc, char** argv) {
     }
     try {
         rt.LoadSceneNow(index);
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "hidehouse: %s\n", e.what());
         return 1;
     }
 
-    int code = Run(rt, o);
+    int code = rt.QuitRequested() ? kExitOk : Run(rt, o);
     rt.Quit();
+    // A scene, template or record that failed to load on the way ended the run.
+    if (!rt.LastLoadError().empty()) {
+        std::fprintf(stderr, "hidehouse: %s\n", rt.LastLoadError().c_str());
+        code = kExitFailed;
+    }
     PlayerPrefs::SetCurrent(nullptr);
     return code;
 }

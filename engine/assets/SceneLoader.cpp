@@ -373,9 +373,19 @@ GameObject* SceneLoader::LoadTemplate(const std::string& path) {
 }
 
 bool SceneLoader::ReadRecord(const std::string& path, Asset& into, std::string& error) {
+    std::string text;
     try {
-        std::string full = Resources::FullPath(path);
-        FieldNode root = ParseJson(ReadFile(full), path);
+        text = ReadFile(Resources::FullPath(path));
+    } catch (const LoadError& e) {
+        error = e.what();
+        return false;
+    }
+    return ReadRecordFromText(text, path, into, error);
+}
+
+bool SceneLoader::ReadRecordFromText(const std::string& text, const std::string& path, Asset& into, std::string& error) {
+    try {
+        FieldNode root = ParseJson(text, path);
         FieldTreeReader r(root, path);
         r.strict = true;
         r.resolveAsset = [this](const std::string& p) -> Object* { return LoadTemplate(p); };
