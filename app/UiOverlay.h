@@ -11,7 +11,7 @@ class UiImGuiRenderer;
 
 class UiOverlay {
 public:
-    // Adds the UI world (when missing) with the mouse as its pointer.
+    // Feeds the runtime's UI world (AssembleModules adds it) with the mouse as its pointer.
     explicit UiOverlay(Engine::Runtime& rt);
     ~UiOverlay();
     // Hooks the drawing into the desktop back end.

@@ -15,14 +15,8 @@
 #include "engine/app/BackendOptions.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/HeadlessBackend.h"
-#include "engine/audio/AudioWorld.h"
-#include "engine/navigation/NavigationWorld.h"
-#include "engine/net/NetModule.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/services/ServicesModule.h"
-#include "engine/ui/UiWorld.h"
+#include "engine/app/ModuleSet.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/PlayerPrefs.h"
 
 using namespace Engine;
 
@@ -112,7 +106,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     KeyValueStore store(storePath);
-    PlayerPrefs::SetCurrent(&store);
 
     // Every term table under assets/localization, merged in name order.
     LocalizationManager loc;
@@ -128,27 +121,23 @@ int main(int argc, char** argv) {
                 return 1;
             }
     }
-    LocalizationManager::SetCurrent(&loc);
 
     RuntimeOptions ro;
     ro.assetsRoot = o.assetsRoot;
     ro.echoLog = true;
     ro.stopOnLoadError = true;
     Runtime rt(ro);
-    rt.SetService<KeyValueStore>(&store);
+    rt.context().store = &store;
+    rt.context().localization = &loc;
     rt.applicationPaused.Add([&store](bool paused) {
         if (paused) store.OnApplicationPause();
     });
     rt.applicationQuitting.Add([&store] { store.OnApplicationQuit(); });
-    HeadlessBackend::EnsureModules(rt, BackendOptions{.width = o.width, .height = o.height});
-    rt.AddModule(std::make_unique<PhysicsWorld>());
-    rt.AddModule(std::make_unique<NavigationWorld>());
-    AudioOptions audio;
-    if (o.headless) audio.output = AudioOptions::Output::Silent;
-    rt.AddModule(std::make_unique<AudioWorld>(audio));
-    rt.AddModule(std::make_unique<UiWorld>());
-    rt.AddModule(std::make_unique<NetModule>());
-    rt.AddModule(std::make_unique<ServicesModule>());
+    ModuleSet modules;
+    modules.width = o.width;
+    modules.height = o.height;
+    if (o.headless) modules.audioOptions.output = AudioOptions::Output::Silent;
+    AssembleModules(rt, std::move(modules));
     SceneLoader loader(rt);
     loader.Install();
 
@@ -180,6 +169,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hidehouse: %s\n", rt.LastLoadError().c_str());
         code = kExitFailed;
     }
-    PlayerPrefs::SetCurrent(nullptr);
     return code;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The engine instance: objects, scenes, the frame, clocks, routines, tasks and modules.
-// One runtime is current at a time; the static fronts (Time, SceneManager, GameObject::Find,
-// Random, Debug) reach it through Current(), so each test drives its own.
+// The engine instance: objects, scenes, the frame, clocks, routines, tasks, modules and the
+// services context. One runtime is current at a time; the static fronts (Time, SceneManager,
+// GameObject::Find, Random, Debug, PlayerPrefs, WebRequest, LocalizationManager, Services) reach it
+// through Current(), so each test drives its own.
 #include <coroutine>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -139,14 +141,9 @@ public:
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         return nullptr;
     }
-    // Services by type that modules and the app install (store, localisation, network...).
-    template <class T>
-    void SetService(T* s) { services_[typeid(T).name()] = s; }
-    template <class T>
-    T* GetService() const {
-        auto it = services_.find(typeid(T).name());
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-    }
+    // The store, network, term tables and outside services of this runtime.
+    EngineContext& context() { return context_; }
+    const EngineContext& context() const { return context_; }
 
     // Routines and tasks
     RoutineHandle StartRoutine(Behaviour* host, Routine routine);
@@ -255,7 +252,7 @@ private:
     std::vector<DelayedInvoke> invokes_;
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::map<std::string, void*> services_;
+    EngineContext context_;
     std::string lastLoadError_;
     bool quitRequested_ = false;
     bool quitDone_ = false;
