@@ -6,6 +6,7 @@
 
 #include "engine/app/ModuleSet.h"
 #include "engine/core/Asset.h"
+#include "engine/core/StaticResets.h"
 
 #ifndef HH_SOURCE_DIR
 #define HH_SOURCE_DIR "."
@@ -25,6 +26,8 @@ std::filesystem::path MakeTempDir() {
 }  // namespace
 
 EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(options)), temp_(MakeTempDir()) {
+    // Every test starts from the statics' first state, whatever ran before it in this process.
+    StaticResets::ResetAll();
     store_ = std::make_unique<KeyValueStore>(temp_ / "prefs.db");
     RuntimeOptions ro;
     ro.assetsRoot = options_.assetsRoot.empty() ? std::string(HH_SOURCE_DIR) + "/assets" : options_.assetsRoot;

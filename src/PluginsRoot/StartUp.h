@@ -5,10 +5,12 @@
 // by a later load of the loading scene removes itself.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace PluginsRoot {
 
 class StartUp : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     static StartUp* Instance() { return instance_.get(); }
 

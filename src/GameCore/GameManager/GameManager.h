@@ -5,6 +5,7 @@
 // places the player at the start.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Amble {
 class Player;
@@ -13,6 +14,7 @@ class Player;
 namespace GameCore {
 
 class GameManager : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The cached controller; when none lives, the component of the active object named
     // "GameManager" (none when there is no such object). Finding it anew marks the controller

@@ -7,10 +7,12 @@
 #include "GameCore/User/ResPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class UserData : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The cached instance while it lives; otherwise the profile component found in the scene.
     static UserData* Instance();

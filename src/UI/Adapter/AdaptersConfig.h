@@ -3,12 +3,14 @@
 // under two switches: CanMove for the movement vector and CanCameraRotate for the look vector.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::UI::Adapter {
 
 class Adapter;
 
 class AdaptersConfig : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     enum class Adapters { Computer = 0, Android = 1, HideAndSeek = 2 };
 

@@ -10,10 +10,12 @@
 #include "GameCore/Tools/Log.h"
 #include "UI/Core/IUIElement.h"
 #include "UI/Core/ScreenStateEnum.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::UI {
 
 class UIManager {
+    friend struct ::GameCore::GameStatics;
 public:
     UIManager() = delete;
 
