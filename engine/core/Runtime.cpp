@@ -670,7 +670,8 @@ void Runtime::ProcessSceneLoads() {
             op->completed.Invoke(op.get());
             return;
         }
-        lastLoadError_.clear();
+        // A run that is stopping for a load error keeps it for the caller.
+        if (!stoppingForLoadError_) lastLoadError_.clear();
         op->built_ = true;
         op->progress_ = 0.9f;
         for (auto& m : modules_) Guard("scene built", nullptr, [&] { m->OnSceneBuilt(*s); });
@@ -767,7 +768,10 @@ void Runtime::Quit() {
 void Runtime::ReportLoadError(const std::string& message) {
     lastLoadError_ = message;
     Debug::LogError(message);
-    if (options_.stopOnLoadError) RequestQuit();
+    if (options_.stopOnLoadError) {
+        stoppingForLoadError_ = true;
+        RequestQuit();
+    }
 }
 
 void Runtime::AddModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }

@@ -96,7 +96,8 @@ public:
     Signal<Scene*, Scene*> activeSceneChanged;
     Signal<bool> applicationPaused;   // the store saves on these
     Signal<> applicationQuitting;
-    // The last failed load of a scene, template or record; a later scene load that succeeds clears it.
+    // The last failed load of a scene, template or record; a later scene load that succeeds clears
+    // it, unless the run is stopping for it (stopOnLoadError).
     const std::string& LastLoadError() const { return lastLoadError_; }
     // Loaders report what failed here: it is logged, kept as LastLoadError and, with
     // stopOnLoadError, ends the run.
@@ -254,6 +255,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     EngineContext context_;
     std::string lastLoadError_;
+    bool stoppingForLoadError_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool focused_ = true;

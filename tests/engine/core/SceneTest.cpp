@@ -232,6 +232,9 @@ TEST(LoadErrorStop, TheGameModeEndsTheRunOnAFailedSceneChange) {
     rt.Frame(0.02f);
     EXPECT_TRUE(rt.QuitRequested());
     EXPECT_EQ(rt.LastLoadError(), "Scene load failed: Bad: object 'x': broken");
+    // The run is ending for it: a load that still works on the way out keeps the error.
+    rt.LoadSceneNow(0);
+    EXPECT_EQ(rt.LastLoadError(), "Scene load failed: Bad: object 'x': broken");
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, LoaderErrors, ::testing::ValuesIn(kLoaderErrors),

@@ -84,6 +84,10 @@ const std::vector<Case>& Cases() {
              (*ComponentOf(*ObjectWithId(s, "menu"), "Engine.Canvas"))["sortingOrder"] = 1e30;
          }),
          {"scenes/MainMenu.json: object 'menu': component 'Engine.Canvas': field 'sortingOrder'", "number out of range"}, 1},
+        {"RecordWithAnUnknownMember", "config/BuffsConfig.json", EditJson([](Json& r) { r["colour"] = "red"; }),
+         {"config/BuffsConfig.json", "colour"}, 1},
+        {"InputSettingsNotJson", "settings/input.json", [](const std::string& t) { return t.substr(0, t.size() / 2); },
+         {"settings/input.json"}, 1},
         {"BrokenTermTable", "localization/Terms.csv", [](const std::string& t) { return t + "\"unterminated,\n"; },
          {"Terms.csv"}, 1},
     };
