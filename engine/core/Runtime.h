@@ -136,6 +136,7 @@ public:
 
     // Modules
     void AddModule(std::unique_ptr<EngineModule> m);
+    const std::vector<std::unique_ptr<EngineModule>>& Modules() const { return modules_; }
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_)
