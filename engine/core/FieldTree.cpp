@@ -343,11 +343,22 @@ void FieldTreeReader::Argument(const char* n, OpArg& a) {
         case FieldNode::Kind::Null: a = OpArg{}; break;
         case FieldNode::Kind::Bool: a.kind = ArgKind::Bool; a.b = f->b; break;
         case FieldNode::Kind::Int:
+            if (f->i < INT32_MIN || f->i > INT32_MAX) {
+                Fail(n, "number out of range");
+                break;
+            }
             a.kind = ArgKind::Int;
             a.i = static_cast<int>(f->i);
             a.f = static_cast<float>(f->i);
             break;
-        case FieldNode::Kind::Float: a.kind = ArgKind::Float; a.f = static_cast<float>(f->f); break;
+        case FieldNode::Kind::Float:
+            if (std::isfinite(f->f) && std::fabs(f->f) > static_cast<double>(std::numeric_limits<float>::max())) {
+                Fail(n, "number out of range");
+                break;
+            }
+            a.kind = ArgKind::Float;
+            a.f = static_cast<float>(f->f);
+            break;
         case FieldNode::Kind::String:
             if (!f->s.empty() && f->s[0] == '#') {
                 a.kind = ArgKind::Object;

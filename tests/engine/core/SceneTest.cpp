@@ -144,6 +144,12 @@ const LoaderErrorCase kLoaderErrors[] = {
      "field 'counter': number out of range"},
     {"IntegerFieldPastInt", R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","counter":4294967296}]}]})",
      "field 'counter': number out of range"},
+    {"CallArgumentPastAnInt",
+     R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","onPoke":[{"target":"#x","component":"Tests.Probe","method":"Add","arg":3e9}]}]}]})",
+     "the argument of 'Add' is out of range"},
+    {"CallArgumentPastAFloat",
+     R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","onPoke":[{"target":"#x","component":"Tests.Probe","method":"Add","arg":1e300}]}]}]})",
+     "number out of range"},
     {"LayerPastTheLast", R"({"objects":[{"id":"x","layer":40}]})", "'layer' must be from 0 to 31"},
 };
 
