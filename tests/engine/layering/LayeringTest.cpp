@@ -58,8 +58,10 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     while (std::getline(in, text)) {
         ++n;
         std::smatch m;
-        if (std::regex_search(text, open)) optional.push_back(text.find("HH_") != std::string::npos);
-        else if (std::regex_search(text, close) && !optional.empty()) optional.pop_back();
+        if (std::regex_search(text, open))
+            optional.push_back(text.find("HH_") != std::string::npos);
+        else if (std::regex_search(text, close) && !optional.empty())
+            optional.pop_back();
         else if (std::regex_search(text, m, include)) {
             bool skipped = false;
             for (bool o : optional) skipped = skipped || o;
@@ -101,19 +103,22 @@ TEST(Layering, EveryEngineFolderIsADeclaredModule) {
 
 TEST(Layering, ModulesLinkExactlyWhatTheyInclude) {
     for (const Module& m : DeclaredModules()) {
-        std::map<std::string, Include> used;      // always included
-        std::set<std::string> optionallyUsed;     // included by an optional feature
+        std::map<std::string, Include> used;   // always included
+        std::set<std::string> optionallyUsed;  // included by an optional feature
         for (const Include& inc : IncludesUnder(kEngine / m.name)) {
             std::string dep = ModuleOf(inc.target);
             if (dep.empty() || dep == m.name) continue;
-            if (inc.optional) optionallyUsed.insert(dep);
-            else used.emplace(dep, inc);
+            if (inc.optional)
+                optionallyUsed.insert(dep);
+            else
+                used.emplace(dep, inc);
         }
         for (auto& [dep, inc] : used)
             EXPECT_TRUE(m.links.count(dep)) << "engine/" << m.name << " includes engine/" << dep << " (" << inc.file
                                             << ":" << inc.line << ") but does not link it";
         for (const std::string& dep : m.links)
-            EXPECT_TRUE(used.count(dep) || optionallyUsed.count(dep)) << "engine/" << m.name << " links engine/" << dep << " but includes nothing of it";
+            EXPECT_TRUE(used.count(dep) || optionallyUsed.count(dep))
+                << "engine/" << m.name << " links engine/" << dep << " but includes nothing of it";
     }
 }
 
@@ -121,8 +126,8 @@ TEST(Layering, ModulesAreBuiltAfterWhatTheyLink) {
     std::set<std::string> before;
     for (const Module& m : DeclaredModules()) {
         for (const std::string& dep : m.links)
-            EXPECT_TRUE(before.count(dep)) << "engine/" << m.name << " comes before engine/" << dep
-                                           << " in engine/CMakeLists.txt";
+            EXPECT_TRUE(before.count(dep))
+                << "engine/" << m.name << " comes before engine/" << dep << " in engine/CMakeLists.txt";
         before.insert(m.name);
     }
 }
@@ -136,10 +141,12 @@ TEST(Layering, EngineNeverIncludesTheGameOrTheApp) {
 
 // The checks themselves: an include under a configure switch is marked optional, others are not.
 TEST(Layering, IncludesUnderASwitchAreOptional) {
-    fs::path file = fs::temp_directory_path() / ("hh-layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".cpp");
+    fs::path file = fs::temp_directory_path() /
+                    ("hh-layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".cpp");
     {
         std::ofstream out(file);
-        out << "#include \"engine/core/Runtime.h\"\n#ifdef HH_NAV_WITH_PHYSICS\n#include \"engine/physics/Collider.h\"\n#endif\n"
+        out << "#include \"engine/core/Runtime.h\"\n#ifdef HH_NAV_WITH_PHYSICS\n#include "
+               "\"engine/physics/Collider.h\"\n#endif\n"
                "#if defined(X)\n#include \"src/Game.h\"\n#endif\n";
     }
     auto inc = IncludesOf(file);

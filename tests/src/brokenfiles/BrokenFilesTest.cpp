@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/formats/Json.h"
@@ -63,33 +63,56 @@ struct Case {
     int exitCode;
 };
 
-std::string Nested(int depth) { return "{\"objects\": " + std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') + "}"; }
+std::string Nested(int depth) {
+    return "{\"objects\": " + std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']') + "}";
+}
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"NumberPastADoubleInTheBuildList", "build.json",
+        {"NumberPastADoubleInTheBuildList",
+         "build.json",
          [](const std::string& t) { return "{ \"big\": 1e400, " + t.substr(t.find('{') + 1); },
-         {"build.json: malformed JSON", "1e400"}, 1},
-        {"StartSceneFailsOnItsSecondObject", "scenes/Loading.json", EditJson([](Json& s) {
+         {"build.json: malformed JSON", "1e400"},
+         1},
+        {"StartSceneFailsOnItsSecondObject",
+         "scenes/Loading.json",
+         EditJson([](Json& s) {
              s["objects"].Items()[1]["components"].Push(Json::Object({{"type", "GameCore.NoSuchComponent"}}));
          }),
-         {"scenes/Loading.json: object 'root'", "unknown component type 'GameCore.NoSuchComponent'"}, 1},
-        {"StartSceneNestedTooDeep", "scenes/Loading.json", [](const std::string&) { return Nested(200000); },
-         {"scenes/Loading.json: malformed JSON", "nested deeper than 256"}, 1},
-        {"SceneReachedByASceneChangeHasAFieldOfTheWrongType", "scenes/MainMenu.json", EditJson([](Json& s) {
-             (*ComponentOf(*ObjectWithId(s, "menu"), "Engine.Canvas"))["sortingOrder"] = "high";
-         }),
-         {"scenes/MainMenu.json: object 'menu': component 'Engine.Canvas': field 'sortingOrder'"}, 1},
-        {"IntegerFieldPastItsRange", "scenes/MainMenu.json", EditJson([](Json& s) {
-             (*ComponentOf(*ObjectWithId(s, "menu"), "Engine.Canvas"))["sortingOrder"] = 1e30;
-         }),
-         {"scenes/MainMenu.json: object 'menu': component 'Engine.Canvas': field 'sortingOrder'", "number out of range"}, 1},
-        {"RecordWithAnUnknownMember", "config/BuffsConfig.json", EditJson([](Json& r) { r["colour"] = "red"; }),
-         {"config/BuffsConfig.json", "colour"}, 1},
-        {"InputSettingsNotJson", "settings/input.json", [](const std::string& t) { return t.substr(0, t.size() / 2); },
-         {"settings/input.json"}, 1},
-        {"BrokenTermTable", "localization/Terms.csv", [](const std::string& t) { return t + "\"unterminated,\n"; },
-         {"Terms.csv"}, 1},
+         {"scenes/Loading.json: object 'root'", "unknown component type 'GameCore.NoSuchComponent'"},
+         1},
+        {"StartSceneNestedTooDeep",
+         "scenes/Loading.json",
+         [](const std::string&) { return Nested(200000); },
+         {"scenes/Loading.json: malformed JSON", "nested deeper than 256"},
+         1},
+        {"SceneReachedByASceneChangeHasAFieldOfTheWrongType",
+         "scenes/MainMenu.json",
+         EditJson([](Json& s) { (*ComponentOf(*ObjectWithId(s, "menu"), "Engine.Canvas"))["sortingOrder"] = "high"; }),
+         {"scenes/MainMenu.json: object 'menu': component 'Engine.Canvas': field 'sortingOrder'"},
+         1},
+        {"IntegerFieldPastItsRange",
+         "scenes/MainMenu.json",
+         EditJson([](Json& s) { (*ComponentOf(*ObjectWithId(s, "menu"), "Engine.Canvas"))["sortingOrder"] = 1e30; }),
+         {"scenes/MainMenu.json: object 'menu': component 'Engine.Canvas': field 'sortingOrder'",
+          "number out of range"},
+         1},
+        {"RecordWithAnUnknownMember",
+         "config/BuffsConfig.json",
+         EditJson([](Json& r) { r["colour"] = "red"; }),
+         {"config/BuffsConfig.json", "colour"},
+         1},
+        {"InputSettingsNotJson",
+         "settings/input.json",
+         [](const std::string& t) { return t.substr(0, t.size() / 2); },
+         {"settings/input.json"},
+         1},
+        {"BrokenTermTable",
+         "localization/Terms.csv",
+         [](const std::string& t) { return t + "\"unterminated,\n"; },
+         {"Terms.csv"},
+         1},
     };
     return cases;
 }
@@ -112,8 +135,8 @@ protected:
 
     // Runs the game headless for a bounded number of frames; returns its exit code and output.
     int RunGame(std::string& output) {
-        std::string cmd = std::string("'") + HH_GAME_EXE + "' --headless --frames 900 --assets '" + (root_ / "assets").string() +
-                          "' --data-dir '" + (root_ / "data").string() + "' 2>&1";
+        std::string cmd = std::string("'") + HH_GAME_EXE + "' --headless --frames 900 --assets '" +
+                          (root_ / "assets").string() + "' --data-dir '" + (root_ / "data").string() + "' 2>&1";
         FILE* p = ::popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::array<char, 4096> buf;
@@ -133,7 +156,8 @@ TEST_P(BrokenFiles, StopTheGameNamingWhatFailed) {
     std::string output;
     int code = RunGame(output);
     EXPECT_EQ(code, c.exitCode) << output;
-    for (const std::string& part : c.expected) EXPECT_NE(output.find(part), std::string::npos) << part << "\n" << output;
+    for (const std::string& part : c.expected)
+        EXPECT_NE(output.find(part), std::string::npos) << part << "\n" << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, BrokenFiles, ::testing::ValuesIn(Cases()),
