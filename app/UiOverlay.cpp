@@ -16,7 +16,6 @@
 using namespace Engine;
 
 UiOverlay::UiOverlay(Runtime& rt) : rt_(rt), renderer_(std::make_unique<UiImGuiRenderer>()) {
-    if (!rt.GetModule<UiWorld>()) rt.AddModule(std::make_unique<UiWorld>());
     rt.GetModule<UiWorld>()->SetPointerSource(std::make_unique<CallbackPointerSource>([was = false]() mutable {
         // The mouse as pointer -1 with its primary button; tracked always, so that the button a
         // first finger drives does not read as a mouse press once the fingers are gone.

@@ -11,8 +11,8 @@ class UiImGuiRenderer;
 
 class UiOverlay {
 public:
-    // Adds the UI world (when missing) with the mouse, or the fingers while any is down, as its
-    // pointers.
+    // Feeds the runtime's UI world (AssembleModules adds it) with the mouse, or the fingers while
+    // any is down, as its pointers.
     explicit UiOverlay(Engine::Runtime& rt);
     ~UiOverlay();
     // Hooks the drawing into the desktop back end.

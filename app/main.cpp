@@ -15,18 +15,10 @@
 #include "engine/app/BackendOptions.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/HeadlessBackend.h"
-#include "engine/animation/AnimationWorld.h"
-#include "engine/audio/AudioWorld.h"
-#include "engine/navigation/NavigationWorld.h"
+#include "engine/app/ModuleSet.h"
 #include "engine/net/BackendUrl.h"
-#include "engine/net/NetModule.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/services/ServicesModule.h"
-#include "engine/timeline/CameraWorld.h"
-#include "engine/timeline/TimelineWorld.h"
-#include "engine/ui/UiWorld.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/PlayerPrefs.h"
 
 using namespace Engine;
 
@@ -53,7 +45,7 @@ bool ReadBuildList(const std::string& assetsRoot, std::vector<BuildEntry>& list,
         }
         if (const FieldNode* st = root.Find("start"); st && st->kind == FieldNode::Kind::String) start = st->s;
         return true;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
@@ -118,7 +110,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     KeyValueStore store(storePath);
-    PlayerPrefs::SetCurrent(&store);
 
     // Every term table under assets/localization, merged in name order.
     LocalizationManager loc;
@@ -129,34 +120,30 @@ int main(int argc, char** argv) {
             if (e.path().extension() == ".csv") tables.push_back(e.path());
         std::sort(tables.begin(), tables.end());
         for (const auto& t : tables)
-            if (!loc.LoadTable(t)) std::fprintf(stderr, "hidehouse: %s\n", loc.LastError().c_str());
+            if (!loc.LoadTable(t)) {
+                std::fprintf(stderr, "hidehouse: %s\n", loc.LastError().c_str());
+                return 1;
+            }
     }
-    LocalizationManager::SetCurrent(&loc);
 
     RuntimeOptions ro;
     ro.assetsRoot = o.assetsRoot;
     ro.echoLog = true;
+    ro.stopOnLoadError = true;
     Runtime rt(ro);
-    rt.SetService<KeyValueStore>(&store);
+    rt.context().store = &store;
+    rt.context().localization = &loc;
     BackendUrl backendUrl{o.backendUrl};
-    if (!backendUrl.url.empty()) rt.SetService<BackendUrl>(&backendUrl);
+    if (!backendUrl.url.empty()) rt.context().backendUrl = &backendUrl;
     rt.applicationPaused.Add([&store](bool paused) {
         if (paused) store.OnApplicationPause();
     });
     rt.applicationQuitting.Add([&store] { store.OnApplicationQuit(); });
-    HeadlessBackend::EnsureModules(rt, BackendOptions{.width = o.width, .height = o.height});
-    rt.AddModule(std::make_unique<PhysicsWorld>());
-    rt.AddModule(std::make_unique<NavigationWorld>());
-    AudioOptions audio;
-    if (o.headless) audio.output = AudioOptions::Output::Silent;
-    rt.AddModule(std::make_unique<AudioWorld>(audio));
-    rt.AddModule(std::make_unique<UiWorld>());
-    // Cut-scenes: animators, timelines and the virtual-camera brain.
-    rt.AddModule(std::make_unique<AnimationWorld>());
-    rt.AddModule(std::make_unique<TimelineWorld>());
-    rt.AddModule(std::make_unique<CameraWorld>());
-    rt.AddModule(std::make_unique<NetModule>());
-    rt.AddModule(std::make_unique<ServicesModule>());
+    ModuleSet modules;
+    modules.width = o.width;
+    modules.height = o.height;
+    if (o.headless) modules.audioOptions.output = AudioOptions::Output::Silent;
+    AssembleModules(rt, std::move(modules));
     SceneLoader loader(rt);
     loader.Install();
 
@@ -176,7 +163,7 @@ int main(int argc, char** argv) {
     }
     try {
         rt.LoadSceneNow(index);
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "hidehouse: %s\n", e.what());
         return 1;
     }
@@ -189,8 +176,12 @@ int main(int argc, char** argv) {
     }
 #endif
 
-    int code = Run(rt, o);
+    int code = rt.QuitRequested() ? kExitOk : Run(rt, o);
     rt.Quit();
-    PlayerPrefs::SetCurrent(nullptr);
+    // A scene, template or record that failed to load on the way ended the run.
+    if (!rt.LastLoadError().empty()) {
+        std::fprintf(stderr, "hidehouse: %s\n", rt.LastLoadError().c_str());
+        code = kExitFailed;
+    }
     return code;
 }

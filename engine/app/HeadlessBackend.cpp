@@ -5,19 +5,18 @@
 
 #include "engine/app/AppSystem.h"
 #include "engine/app/FramePacer.h"
+#include "engine/app/ModuleSet.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderWorld.h"
 
 namespace Engine {
 
 void HeadlessBackend::EnsureModules(Runtime& rt, const BackendOptions& options) {
-    if (!rt.GetModule<RenderWorld>()) rt.AddModule(std::make_unique<RenderWorld>());
-    if (!rt.GetModule<InputSystem>()) rt.AddModule(std::make_unique<InputSystem>());
-    if (!rt.GetModule<AppSystem>()) rt.AddModule(std::make_unique<AppSystem>());
-    rt.GetModule<RenderWorld>()->SetScreenSize(options.width, options.height);
-    rt.GetModule<AppSystem>()->fullScreen = options.fullScreen;
+    ModuleSet set = ModuleSet::BackendOnly();
+    set.width = options.width;
+    set.height = options.height;
+    set.fullScreen = options.fullScreen;
+    AssembleModules(rt, std::move(set));
 }
 
 int HeadlessBackend::Run(Runtime& rt, const BackendOptions& options) {

@@ -12,7 +12,8 @@ public:
     // Frames until the game quits or options.frames ran, then Runtime::Quit. Returns a BackendExit.
     int Run(Runtime& runtime, const BackendOptions& options);
 
-    // Adds what the back ends need and sets the display size (used by both back ends).
+    // Adds what the back ends need (AssembleModules with ModuleSet::BackendOnly) and sets the
+    // display size (used by both back ends).
     static void EnsureModules(Runtime& runtime, const BackendOptions& options);
 };
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -12,34 +11,11 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/Json.h"
 
 namespace Engine {
 
-using json = nlohmann::json;
-
 namespace {
-
-FieldNode ToNode(const json& j) {
-    FieldNode n;
-    switch (j.type()) {
-        case json::value_t::null: n.kind = FieldNode::Kind::Null; break;
-        case json::value_t::boolean: n.kind = FieldNode::Kind::Bool; n.b = j.get<bool>(); break;
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned: n.kind = FieldNode::Kind::Int; n.i = j.get<int64_t>(); break;
-        case json::value_t::number_float: n.kind = FieldNode::Kind::Float; n.f = j.get<double>(); break;
-        case json::value_t::string: n.kind = FieldNode::Kind::String; n.s = j.get<std::string>(); break;
-        case json::value_t::array:
-            n.kind = FieldNode::Kind::List;
-            for (auto& e : j) n.list.push_back(ToNode(e));
-            break;
-        case json::value_t::object:
-            n.kind = FieldNode::Kind::Map;
-            for (auto& [k, v] : j.items()) n.map.emplace_back(k, ToNode(v));
-            break;
-        default: break;
-    }
-    return n;
-}
 
 std::string WithJson(const std::string& path) {
     return std::filesystem::path(path).extension().empty() ? path + ".json" : path;
@@ -80,6 +56,7 @@ struct SceneLoader::Impl {
         };
         std::vector<PendingOverride> overrides;
         std::vector<GameObject*> roots;
+        std::vector<GameObject*> made;  // every object this document created, for undoing a failed build
     };
 
     [[noreturn]] static void Fail(const Doc& d, const std::string& obj, const std::string& msg) {
@@ -119,8 +96,10 @@ struct SceneLoader::Impl {
         if (auto* n = o.Find("tag")) go->set_tag(Str(d, id, n, "tag"));
         if (auto* n = o.Find("layer")) {
             n->used = true;
-            if (n->kind == FieldNode::Kind::Int) go->set_layer(static_cast<int>(n->i));
-            else if (n->kind == FieldNode::Kind::String) {
+            if (n->kind == FieldNode::Kind::Int) {
+                if (n->i < 0 || n->i > 31) Fail(d, id, "'layer' must be from 0 to 31");
+                go->set_layer(static_cast<int>(n->i));
+            } else if (n->kind == FieldNode::Kind::String) {
                 int l = Layers::NameToLayer(n->s);
                 if (l < 0) Fail(d, id, "unknown layer '" + n->s + "'");
                 go->set_layer(l);
@@ -170,6 +149,7 @@ struct SceneLoader::Impl {
                 Template* t = Load(path);
                 if (!t) Fail(d, id, "template not found '" + path + "'");
                 go = d.isTemplate ? CopyTemplateInto(*t, d) : rt.Instantiate(t->root, nullptr, false);
+                d.made.push_back(go);
                 go->set_name(t->root->name());
                 // Ids inside the instance: "instance.inner".
                 std::map<GameObject*, GameObject*> pairs;
@@ -184,6 +164,7 @@ struct SceneLoader::Impl {
             } else {
                 if (o.Find("override")) Fail(d, id, "'override' needs a 'template'");
                 go = rt.CreateGameObject(id, d.scene);
+                d.made.push_back(go);
                 if (auto* cs = o.Find("components")) {
                     cs->used = true;
                     if (cs->kind != FieldNode::Kind::List) Fail(d, id, "'components' must be a list");
@@ -303,18 +284,26 @@ struct SceneLoader::Impl {
         d.source = path;
         d.scene = rt.TemplateScene();
         d.isTemplate = true;
-        FieldNode root = ParseJson(ReadFile(full), path);
+        FieldNode root;
+        try {
+            root = ParseJson(ReadFile(full), path);
+        } catch (...) {
+            loadingTemplates.erase(path);
+            throw;
+        }
         rt.BeginBuild(rt.TemplateScene());
         try {
             Build(root, d);
+            if (d.roots.size() != 1) throw LoadError(path + ": a template needs exactly one root object");
         } catch (...) {
+            // Nothing of a broken template stays in the holder; a later load reads it afresh.
+            for (GameObject* go : d.made) rt.DestroyImmediate(go);
             rt.EndBuild();
             loadingTemplates.erase(path);
             throw;
         }
         rt.EndBuild();
         loadingTemplates.erase(path);
-        if (d.roots.size() != 1) throw LoadError(path + ": a template needs exactly one root object");
         Template t;
         t.root = d.roots.front();
         t.ids = d.ids;
@@ -332,19 +321,18 @@ void SceneLoader::Install() {
     Resources::SetTemplateLoader([this](const std::string& path) -> GameObject* {
         try {
             return LoadTemplate(path);
-        } catch (const LoadError& e) {
-            Debug::LogError(e.what());
+        } catch (const std::exception& e) {
+            impl_->rt.ReportLoadError(e.what());
             return nullptr;
         }
     });
 }
 
 FieldNode SceneLoader::ParseJson(const std::string& text, const std::string& sourceName) {
-    try {
-        return ToNode(json::parse(text));
-    } catch (const json::parse_error& e) {
-        throw LoadError(sourceName + ": malformed JSON: " + e.what());
-    }
+    std::string error;
+    auto doc = Json::Parse(text, &error);
+    if (!doc) throw LoadError(sourceName + ": malformed JSON: " + error);
+    return ToFieldNode(*doc);
 }
 
 std::string SceneLoader::ReadFile(const std::string& fullPath) {
@@ -356,16 +344,22 @@ std::string SceneLoader::ReadFile(const std::string& fullPath) {
 }
 
 void SceneLoader::BuildSceneFromText(const std::string& text, const std::string& sourceName, Scene& scene) {
-    FieldNode root = ParseJson(text, sourceName);
+    std::string error;
+    auto doc = Json::Parse(text, &error);
+    if (!doc) throw LoadError(sourceName + ": malformed JSON: " + error);
+    FieldNode root = ToFieldNode(*doc);
     Impl::Doc d;
     d.source = sourceName;
     d.scene = &scene;
+    if (const Json* settings = doc->Find("settings")) scene.set_settingsJson(settings->Dump());
     try {
-        json j = json::parse(text);
-        if (j.is_object() && j.contains("settings")) scene.set_settingsJson(j["settings"].dump());
-    } catch (...) {
+        impl_->Build(root, d);
+    } catch (const LoadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A component's own check (a bad enum text, a value its setter refuses) still names the file.
+        throw LoadError(sourceName + ": " + e.what());
     }
-    impl_->Build(root, d);
 }
 
 void SceneLoader::BuildScene(const std::string& path, Scene& scene) {
@@ -379,9 +373,19 @@ GameObject* SceneLoader::LoadTemplate(const std::string& path) {
 }
 
 bool SceneLoader::ReadRecord(const std::string& path, Asset& into, std::string& error) {
+    std::string text;
     try {
-        std::string full = Resources::FullPath(path);
-        FieldNode root = ParseJson(ReadFile(full), path);
+        text = ReadFile(Resources::FullPath(path));
+    } catch (const LoadError& e) {
+        error = e.what();
+        return false;
+    }
+    return ReadRecordFromText(text, path, into, error);
+}
+
+bool SceneLoader::ReadRecordFromText(const std::string& text, const std::string& path, Asset& into, std::string& error) {
+    try {
+        FieldNode root = ParseJson(text, path);
         FieldTreeReader r(root, path);
         r.strict = true;
         r.resolveAsset = [this](const std::string& p) -> Object* { return LoadTemplate(p); };
@@ -390,6 +394,9 @@ bool SceneLoader::ReadRecord(const std::string& path, Asset& into, std::string& 
         return true;
     } catch (const LoadError& e) {
         error = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
         return false;
     }
 }

@@ -41,6 +41,8 @@ public:
     GameObject* LoadTemplate(const std::string& path);
     // Reads a record's fields from a JSON document; false with error on failure.
     bool ReadRecord(const std::string& path, Asset& into, std::string& error);
+    // The same from JSON text; sourceName names it in errors.
+    bool ReadRecordFromText(const std::string& text, const std::string& sourceName, Asset& into, std::string& error);
 
     // Converts JSON text to a field tree; throws LoadError naming sourceName.
     static FieldNode ParseJson(const std::string& text, const std::string& sourceName);

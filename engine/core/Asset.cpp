@@ -56,7 +56,8 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& rawPath, std::typ
         a = make();
         std::string error;
         if (!s.recordReader(path, *a, error)) {
-            Debug::LogError("Resources.Load: " + error);
+            if (auto* rt = Runtime::Current()) rt->ReportLoadError("Resources.Load: " + error);
+            else Debug::LogError("Resources.Load: " + error);
             return nullptr;
         }
     }

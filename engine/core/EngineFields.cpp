@@ -16,6 +16,16 @@ void Numbers(FieldVisitor& f, const char* name, float (&v)[N]) {
     for (size_t i = 0; i < N; ++i) f.Value(nullptr, v[i]);
     f.EndList();
 }
+
+// Integer vectors are read as floats: each must fit an int before it is cast.
+bool WholeNumbers(FieldVisitor& f, const char* name, const float* v, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (!(v[i] >= -2147483648.0f && v[i] < 2147483648.0f)) {
+            if (f.IsReading()) f.Error(name, "number out of range");
+            return false;
+        }
+    return true;
+}
 }  // namespace
 
 void VisitField(FieldVisitor& f, const char* name, Vector2& v) {
@@ -36,11 +46,13 @@ void VisitField(FieldVisitor& f, const char* name, Vector4& v) {
 void VisitField(FieldVisitor& f, const char* name, Vector2Int& v) {
     float a[2] = {static_cast<float>(v.x), static_cast<float>(v.y)};
     Numbers(f, name, a);
+    if (!WholeNumbers(f, name, a, 2)) return;
     v = Vector2Int(static_cast<int>(a[0]), static_cast<int>(a[1]));
 }
 void VisitField(FieldVisitor& f, const char* name, Vector3Int& v) {
     float a[3] = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
     Numbers(f, name, a);
+    if (!WholeNumbers(f, name, a, 3)) return;
     v = Vector3Int(static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[2]));
 }
 void VisitField(FieldVisitor& f, const char* name, Quaternion& q) {

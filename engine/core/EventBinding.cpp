@@ -1,5 +1,8 @@
 #include "engine/core/EventBinding.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/Runtime.h"
@@ -15,12 +18,22 @@ void EventCall::Fields(FieldVisitor& f) {
 }
 
 namespace {
+bool FitsInt(float v) { return v >= -2147483648.0f && v < 2147483648.0f; }  // false for NaN
+
+// Past int's range (or NaN) the cast is undefined: the nearest end instead (authored constants
+// are checked at load, so only a value the game passes gets here).
+int FloatToInt(float v) {
+    if (FitsInt(v)) return static_cast<int>(v);
+    if (std::isnan(v)) return 0;
+    return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
 // Converts the authored constant to what the operation takes.
 OpArg Coerce(const OpArg& a, ArgKind want) {
     OpArg r = a;
     r.kind = want;
     if (a.kind == ArgKind::Int && want == ArgKind::Float) r.f = static_cast<float>(a.i);
-    if (a.kind == ArgKind::Float && want == ArgKind::Int) r.i = static_cast<int>(a.f);
+    if (a.kind == ArgKind::Float && want == ArgKind::Int) r.i = FloatToInt(a.f);
     if (a.kind == ArgKind::Int && want == ArgKind::Bool) r.b = a.i != 0;
     if (a.kind == ArgKind::Bool && want == ArgKind::Int) r.i = a.b ? 1 : 0;
     return r;
@@ -51,8 +64,10 @@ void ValidateEventCalls(const std::vector<EventCall>& calls, const std::string& 
         if (!c.component.empty()) {
             const TypeInfo* t = TypeRegistry::Get().Find(c.component);
             if (!t) throw LoadError(where + ": unknown component type '" + c.component + "' in an event binding");
-            if (!t->FindOperation(c.method))
-                throw LoadError(where + ": '" + c.component + "' has no operation '" + c.method + "'");
+            const Operation* op = t->FindOperation(c.method);
+            if (!op) throw LoadError(where + ": '" + c.component + "' has no operation '" + c.method + "'");
+            if (op->arg == ArgKind::Int && c.arg.kind == ArgKind::Float && !FitsInt(c.arg.f))
+                throw LoadError(where + ": the argument of '" + c.method + "' is out of range");
         }
         if (c.target) {
             Component* comp = nullptr;

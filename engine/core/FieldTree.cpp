@@ -1,6 +1,7 @@
 #include "engine/core/FieldTree.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,28 @@ FieldNode& FieldNode::Set(const std::string& key) {
         if (k == key) return v;
     map.emplace_back(key, FieldNode{});
     return map.back().second;
+}
+
+FieldNode ToFieldNode(const Json& j) {
+    FieldNode n;
+    switch (j.kind()) {
+        case Json::Kind::Null: n.kind = FieldNode::Kind::Null; break;
+        case Json::Kind::Bool: n.kind = FieldNode::Kind::Bool; n.b = j.AsBool(); break;
+        case Json::Kind::Int: n.kind = FieldNode::Kind::Int; n.i = j.AsInt(); break;
+        case Json::Kind::Double: n.kind = FieldNode::Kind::Float; n.f = j.AsDouble(); break;
+        case Json::Kind::String: n.kind = FieldNode::Kind::String; n.s = j.AsString(); break;
+        case Json::Kind::Array:
+            n.kind = FieldNode::Kind::List;
+            n.list.reserve(j.Size());
+            for (const Json& item : j.Items()) n.list.push_back(ToFieldNode(item));
+            break;
+        case Json::Kind::Object:
+            n.kind = FieldNode::Kind::Map;
+            n.map.reserve(j.Size());
+            for (const auto& [k, v] : j.Members()) n.map.emplace_back(k, ToFieldNode(v));
+            break;
+    }
+    return n;
 }
 
 // ---------------------------------------------------------------- writer
@@ -188,15 +211,19 @@ void FieldTreeReader::Value(const char* n, int64_t& v) {
     const FieldNode* f = Get(n);
     if (!f) return;
     if (f->kind == FieldNode::Kind::Int) v = f->i;
-    else if (f->kind == FieldNode::Kind::Float && std::floor(f->f) == f->f) v = static_cast<int64_t>(f->f);
-    else if (f->kind == FieldNode::Kind::Bool) v = f->b ? 1 : 0;
+    else if (f->kind == FieldNode::Kind::Float && std::floor(f->f) == f->f) {
+        // 2^63 is exact as a double; anything at or past it cannot be cast.
+        if (f->f >= -9223372036854775808.0 && f->f < 9223372036854775808.0) v = static_cast<int64_t>(f->f);
+        else Fail(n, "number out of range");
+    } else if (f->kind == FieldNode::Kind::Bool) v = f->b ? 1 : 0;
     else Fail(n, "expected a whole number");
 }
 
 void FieldTreeReader::Value(const char* n, float& v) {
     double d = v;
     Value(n, d);
-    v = static_cast<float>(d);
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) Fail(n, "number out of range");
+    else v = static_cast<float>(d);
 }
 
 void FieldTreeReader::Value(const char* n, double& v) {
@@ -316,11 +343,22 @@ void FieldTreeReader::Argument(const char* n, OpArg& a) {
         case FieldNode::Kind::Null: a = OpArg{}; break;
         case FieldNode::Kind::Bool: a.kind = ArgKind::Bool; a.b = f->b; break;
         case FieldNode::Kind::Int:
+            if (f->i < INT32_MIN || f->i > INT32_MAX) {
+                Fail(n, "number out of range");
+                break;
+            }
             a.kind = ArgKind::Int;
             a.i = static_cast<int>(f->i);
             a.f = static_cast<float>(f->i);
             break;
-        case FieldNode::Kind::Float: a.kind = ArgKind::Float; a.f = static_cast<float>(f->f); break;
+        case FieldNode::Kind::Float:
+            if (std::isfinite(f->f) && std::fabs(f->f) > static_cast<double>(std::numeric_limits<float>::max())) {
+                Fail(n, "number out of range");
+                break;
+            }
+            a.kind = ArgKind::Float;
+            a.f = static_cast<float>(f->f);
+            break;
         case FieldNode::Kind::String:
             if (!f->s.empty() && f->s[0] == '#') {
                 a.kind = ArgKind::Object;

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "engine/formats/FieldVisitor.h"
+#include "engine/formats/Json.h"
 
 namespace Engine {
 
 class Object;
 class GameObject;
 struct OpArg;
+
+struct FieldEntry;
 
 struct FieldNode {
     enum class Kind { Null, Bool, Int, Float, String, Ref, List, Map };
@@ -27,12 +30,22 @@ struct FieldNode {
     std::string s;
     Object* ref = nullptr;
     std::vector<FieldNode> list;
-    std::vector<std::pair<std::string, FieldNode>> map;
+    std::vector<FieldEntry> map;  // members in authored order
     mutable bool used = false;  // reading: consumed by a field
 
     const FieldNode* Find(const std::string& key) const;
     FieldNode& Set(const std::string& key);
 };
+
+struct FieldEntry {
+    FieldEntry() = default;
+    FieldEntry(std::string key, FieldNode value) : first(std::move(key)), second(std::move(value)) {}
+    std::string first;
+    FieldNode second;
+};
+
+// The field tree of a parsed document (depth is bounded by the parser).
+FieldNode ToFieldNode(const Json& json);
 
 class LoadError : public std::runtime_error {
 public:

@@ -411,6 +411,8 @@ void Runtime::DestroyGameObjectNow(GameObject* go, bool fromParent) {
             r.erase(std::remove(r.begin(), r.end(), go), r.end());
         }
     }
+    // A loader that undoes a failed build: the build's list must not name freed objects.
+    if (building_) built_.erase(std::remove(built_.begin(), built_.end(), go), built_.end());
     auto it = objects_.find(go);
     if (it != objects_.end()) {
         goGraveyard_.push_back(std::move(it->second));
@@ -644,22 +646,32 @@ void Runtime::ProcessSceneLoads() {
         const BuildEntry& e = buildList_[static_cast<size_t>(op->buildIndex_)];
         Scene* s = NewScene(e.name, e.path, op->buildIndex_);
         op->scene_ = s;
+        std::string error;
         BeginBuild(s);
         try {
             if (sceneBuilder_) sceneBuilder_(e.path, *s);
         } catch (const std::exception& ex) {
-            lastLoadError_ = ex.what();
-            Debug::LogError(std::string("Scene load failed: ") + ex.what());
+            error = ex.what();
+        } catch (...) {
+            error = e.path + ": the scene builder failed";
         }
-        auto built = EndBuild();
-        if (!lastLoadError_.empty() && built.empty() && s->roots_.empty()) {
-            // A failed load leaves the old scene in place.
+        EndBuild();
+        if (!error.empty()) {
+            // All or nothing: what was built goes without a message, the old scene stays as it was.
+            auto roots = s->roots_;
+            for (GameObject* r : roots) DestroyGameObjectNow(r, false);
             loads_.erase(loads_.begin());
             scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; }),
                           scenes_.end());
+            op->scene_ = nullptr;
+            op->error_ = error;
             op->done_ = true;
+            ReportLoadError("Scene load failed: " + error);
+            op->completed.Invoke(op.get());
             return;
         }
+        // A run that is stopping for a load error keeps it for the caller.
+        if (!stoppingForLoadError_) lastLoadError_.clear();
         op->built_ = true;
         op->progress_ = 0.9f;
         for (auto& m : modules_) Guard("scene built", nullptr, [&] { m->OnSceneBuilt(*s); });
@@ -713,12 +725,9 @@ void Runtime::UnloadScene(Scene* scene) {
 Scene* Runtime::LoadSceneNow(int buildIndex) {
     auto op = LoadSceneAsync(buildIndex, LoadSceneMode::Single);
     if (!op) return nullptr;
-    // Run the load steps without a frame.
-    while (!op->isDone()) {
-        lastLoadError_.clear();
-        ProcessSceneLoads();
-        if (!lastLoadError_.empty()) throw LoadError(lastLoadError_);
-    }
+    // Run the load steps without a frame; loads asked for before this one go first.
+    while (!op->isDone()) ProcessSceneLoads();
+    if (!op->error().empty()) throw LoadError(op->error());
     return op->scene_;
 }
 
@@ -754,6 +763,15 @@ void Runtime::Quit() {
     UnloadScene(&dontDestroy_);
     FlushDestroys();
     quitDone_ = true;
+}
+
+void Runtime::ReportLoadError(const std::string& message) {
+    lastLoadError_ = message;
+    Debug::LogError(message);
+    if (options_.stopOnLoadError) {
+        stoppingForLoadError_ = true;
+        RequestQuit();
+    }
 }
 
 void Runtime::AddModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }

@@ -1,7 +1,8 @@
 #pragma once
-// The engine instance: objects, scenes, the frame, clocks, routines, tasks and modules.
-// One runtime is current at a time; the static fronts (Time, SceneManager, GameObject::Find,
-// Random, Debug) reach it through Current(), so each test drives its own.
+// The engine instance: objects, scenes, the frame, clocks, routines, tasks, modules and the
+// services context. One runtime is current at a time; the static fronts (Time, SceneManager,
+// GameObject::Find, Random, Debug, PlayerPrefs, WebRequest, LocalizationManager, Services) reach it
+// through Current(), so each test drives its own.
 #include <coroutine>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -30,6 +32,9 @@ struct RuntimeOptions {
     bool echoLog = false;
     IRealClock* realClock = nullptr;   // null: the system clock
     IWallClock* wallClock = nullptr;   // null: the system wall clock
+    // The game: authored data is part of the build, so a scene, template or record that fails to
+    // load ends the run (QuitRequested, LastLoadError) instead of playing on without it.
+    bool stopOnLoadError = false;
 };
 
 class Runtime {
@@ -91,7 +96,12 @@ public:
     Signal<Scene*, Scene*> activeSceneChanged;
     Signal<bool> applicationPaused;   // the store saves on these
     Signal<> applicationQuitting;
+    // The last failed load of a scene, template or record; a later scene load that succeeds clears
+    // it, unless the run is stopping for it (stopOnLoadError).
     const std::string& LastLoadError() const { return lastLoadError_; }
+    // Loaders report what failed here: it is logged, kept as LastLoadError and, with
+    // stopOnLoadError, ends the run.
+    void ReportLoadError(const std::string& message);
 
     // Lookups over active objects
     GameObject* Find(const std::string& nameOrPath) const;
@@ -126,20 +136,16 @@ public:
 
     // Modules
     void AddModule(std::unique_ptr<EngineModule> m);
+    const std::vector<std::unique_ptr<EngineModule>>& Modules() const { return modules_; }
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_)
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         return nullptr;
     }
-    // Services by type that modules and the app install (store, localisation, network...).
-    template <class T>
-    void SetService(T* s) { services_[typeid(T).name()] = s; }
-    template <class T>
-    T* GetService() const {
-        auto it = services_.find(typeid(T).name());
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-    }
+    // The store, network, term tables and outside services of this runtime.
+    EngineContext& context() { return context_; }
+    const EngineContext& context() const { return context_; }
 
     // Routines and tasks
     RoutineHandle StartRoutine(Behaviour* host, Routine routine);
@@ -248,8 +254,9 @@ private:
     std::vector<DelayedInvoke> invokes_;
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::map<std::string, void*> services_;
+    EngineContext context_;
     std::string lastLoadError_;
+    bool stoppingForLoadError_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool focused_ = true;

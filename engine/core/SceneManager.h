@@ -19,6 +19,8 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // Why the scene could not be built (done, and nothing of it was activated); empty otherwise.
+    const std::string& error() const { return error_; }
     bool allowSceneActivation = true;
     int priority = 0;
     Signal<AsyncOperation*> completed;
@@ -29,6 +31,7 @@ private:
     float progress_ = 0;
     bool done_ = false;
     bool built_ = false;
+    std::string error_;
     int buildIndex_ = -1;
     Scene* scene_ = nullptr;
 };

@@ -116,6 +116,11 @@ struct NextFrameTask {
 // A value someone sets later; awaiters resume when it is set (on the main thread).
 template <class T>
 class TaskCompletionSource {
+    struct Shared {
+        std::optional<T> value;
+        std::vector<std::coroutine_handle<>> waiters;
+    };
+
 public:
     TaskCompletionSource() : s_(std::make_shared<Shared>()) {}
     bool TrySetResult(T v) {
@@ -135,10 +140,6 @@ public:
     Awaiter Wait() const { return Awaiter{s_}; }
 
 private:
-    struct Shared {
-        std::optional<T> value;
-        std::vector<std::coroutine_handle<>> waiters;
-    };
     std::shared_ptr<Shared> s_;
 };
 

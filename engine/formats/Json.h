@@ -23,6 +23,9 @@ class Json {
 public:
     enum class Kind { Null, Bool, Int, Double, String, Array, Object };
     using Member = std::pair<std::string, Json>;
+    // Every JSON the engine reads is refused past this nesting: the trees built from it are
+    // walked recursively.
+    static constexpr int kMaxDepth = 256;
 
     Json() = default;
     Json(std::nullptr_t) {}

@@ -13,8 +13,7 @@ namespace Engine::JsonConvert {
 
 using Doc = nlohmann::ordered_json;
 
-// Deeper documents are refused: our own tree walks are recursive.
-inline constexpr int kMaxDepth = 256;
+inline constexpr int kMaxDepth = Json::kMaxDepth;
 
 // Parses text; on malformed or too deeply nested text returns nothing and sets error. Never throws.
 std::optional<Doc> ParseDoc(std::string_view text, std::string* error);

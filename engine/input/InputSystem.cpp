@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -17,12 +18,23 @@ InputSystem::InputSystem(std::unique_ptr<IInputSource> source, std::shared_ptr<I
     : source_(source ? std::move(source) : std::make_unique<ScriptedInputSource>()) {
     if (!settings) {
         std::string error;
-        settings = InputSettings::LoadFile(Resources::FullPath("settings/input.json"), &error);
-        if (!settings) {
-            Debug::LogWarning("Input: " + error + "; using the built-in axes");
+        std::string path = Resources::FullPath("settings/input.json");
+        std::error_code ec;
+        bool exists = std::filesystem::exists(path, ec);
+        settings = exists ? InputSettings::LoadFile(path, &error) : nullptr;
+        auto report = [](const std::string& message) {
+            if (auto* rt = Runtime::Current()) rt->ReportLoadError(message);
+            else Debug::LogError(message);
+        };
+        if (!exists) {
+            Debug::LogWarning("Input: no '" + path + "'; using the built-in axes");
+            settings = InputSettings::Defaults();
+        } else if (!settings) {
+            // An authored file that does not read is a broken build, not a missing option.
+            report("Input settings " + error);
             settings = InputSettings::Defaults();
         } else if (!error.empty()) {
-            Debug::LogError("Input settings " + error);
+            report("Input settings " + error);
         }
     }
     SetSettings(std::move(settings));

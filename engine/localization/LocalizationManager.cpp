@@ -1,5 +1,7 @@
 #include "engine/localization/LocalizationManager.h"
 
+#include "engine/core/Runtime.h"
+
 #include "engine/localization/CsvReader.h"
 
 #include <fstream>
@@ -9,8 +11,6 @@
 namespace Engine {
 
 namespace {
-
-LocalizationManager* g_current = nullptr;
 
 std::string_view Trim(std::string_view s) {
     const auto space = [](char c) { return c == ' ' || c == '\t'; };
@@ -37,12 +37,17 @@ std::string At(std::string_view source, int line, std::string_view what) {
 } // namespace
 
 LocalizationManager::~LocalizationManager() {
-    if (g_current == this) g_current = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
-LocalizationManager* LocalizationManager::Current() { return g_current; }
+LocalizationManager* LocalizationManager::Current() {
+    auto* rt = Runtime::Current();
+    return rt ? rt->context().localization : nullptr;
+}
 
-void LocalizationManager::SetCurrent(LocalizationManager* manager) { g_current = manager; }
+void LocalizationManager::SetCurrent(LocalizationManager* manager) {
+    if (auto* rt = Runtime::Current()) rt->context().localization = manager;
+}
 
 bool LocalizationManager::LoadTable(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

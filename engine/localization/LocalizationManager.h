@@ -23,7 +23,7 @@ public:
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;
 
-    // The manager game code reaches through the static front; none by default.
+    // The manager game code reaches through the static front: the current runtime's; none by default.
     static LocalizationManager* Current();
     static void SetCurrent(LocalizationManager* manager);
 

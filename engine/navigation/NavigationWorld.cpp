@@ -260,7 +260,10 @@ void NavigationWorld::LoadAreasOnce() {
         return;
     }
     std::string error;
-    if (!impl_->areas.LoadFile(path, &error)) Debug::LogError("Navigation areas: " + error);
+    if (!impl_->areas.LoadFile(path, &error)) {
+        if (auto* rt = Runtime::Current()) rt->ReportLoadError("Navigation areas: " + error);
+        else Debug::LogError("Navigation areas: " + error);
+    }
 }
 
 NavAreaTable& NavigationWorld::areas() {

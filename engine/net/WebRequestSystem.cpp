@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/Runtime.h"
+
 #include <curl/curl.h>
 
 #include <unordered_map>
@@ -11,9 +13,6 @@
 
 namespace Engine {
 
-namespace {
-WebRequestSystem* g_current = nullptr;
-}  // namespace
 
 struct WebRequestSystem::Impl {
     CURLM* multi = nullptr;
@@ -39,12 +38,17 @@ WebRequestSystem::~WebRequestSystem() {
     }
     impl_->registered.clear();
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
-    if (g_current == this) g_current = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
     curl_global_cleanup();
 }
 
-WebRequestSystem* WebRequestSystem::Current() { return g_current; }
-void WebRequestSystem::SetCurrent(WebRequestSystem* system) { g_current = system; }
+WebRequestSystem* WebRequestSystem::Current() {
+    auto* rt = Runtime::Current();
+    return rt ? rt->context().network : nullptr;
+}
+void WebRequestSystem::SetCurrent(WebRequestSystem* system) {
+    if (auto* rt = Runtime::Current()) rt->context().network = system;
+}
 
 size_t WebRequestSystem::ActiveCount() const { return impl_->active; }
 

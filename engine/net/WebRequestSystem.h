@@ -19,7 +19,8 @@ public:
     WebRequestSystem(const WebRequestSystem&) = delete;
     WebRequestSystem& operator=(const WebRequestSystem&) = delete;
 
-    // The system requests are sent on by default (set by the engine runtime); nullptr when none.
+    // The system requests are sent on by default: the current runtime's (its net module sets it);
+    // nullptr when none.
     static WebRequestSystem* Current();
     static void SetCurrent(WebRequestSystem* system);
 

@@ -1,10 +1,9 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
-namespace {
-Services* g_current = nullptr;
-}  // namespace
 
 FakeServices::FakeServices(const std::shared_ptr<CallbackQueue>& queue)
     : ads(queue),
@@ -31,11 +30,16 @@ Services::Services() : queue_(std::make_shared<CallbackQueue>()), fakes_(std::ma
 }
 
 Services::~Services() {
-    if (g_current == this) g_current = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
-Services* Services::Current() { return g_current; }
-void Services::SetCurrent(Services* services) { g_current = services; }
+Services* Services::Current() {
+    auto* rt = Runtime::Current();
+    return rt ? rt->context().services : nullptr;
+}
+void Services::SetCurrent(Services* services) {
+    if (auto* rt = Runtime::Current()) rt->context().services = services;
+}
 
 void Services::SetAds(std::unique_ptr<IAdvertisements> s) { ads_.Set(std::move(s), fakes_->ads); }
 void Services::SetAttribution(std::unique_ptr<IAttribution> s) { attribution_.Set(std::move(s), fakes_->attribution); }

@@ -41,7 +41,8 @@ public:
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
-    // The set the game uses (set by the engine runtime); nullptr when none. Cleared when it ends.
+    // The set the game uses: the current runtime's (its services module sets it); nullptr when
+    // none. Cleared when it ends.
     static Services* Current();
     static void SetCurrent(Services* services);
 

@@ -1,54 +1,72 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <utility>
 
 namespace Engine {
 namespace {
-KeyValueStore* g_current = nullptr;
+KeyValueStore* Store() {
+    auto* rt = Runtime::Current();
+    return rt ? rt->context().store : nullptr;
+}
+}  // namespace
+
+void PlayerPrefs::SetCurrent(KeyValueStore* store) {
+    if (auto* rt = Runtime::Current()) rt->context().store = store;
 }
 
-void PlayerPrefs::SetCurrent(KeyValueStore* store) { g_current = store; }
-
-KeyValueStore* PlayerPrefs::Current() { return g_current; }
+KeyValueStore* PlayerPrefs::Current() { return Store(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    return g_current ? g_current->GetInt(key, defaultValue) : defaultValue;
+    KeyValueStore* store = Store();
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-    return g_current ? g_current->GetFloat(key, defaultValue) : defaultValue;
+    KeyValueStore* store = Store();
+    return store ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, std::string defaultValue) {
-    return g_current ? g_current->GetString(key, std::move(defaultValue)) : defaultValue;
+    KeyValueStore* store = Store();
+    return store ? store->GetString(key, std::move(defaultValue)) : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    if (g_current) g_current->SetInt(key, value);
+    KeyValueStore* store = Store();
+    if (store) store->SetInt(key, value);
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    if (g_current) g_current->SetFloat(key, value);
+    KeyValueStore* store = Store();
+    if (store) store->SetFloat(key, value);
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    if (g_current) g_current->SetString(key, value);
+    KeyValueStore* store = Store();
+    if (store) store->SetString(key, value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return g_current && g_current->HasKey(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    KeyValueStore* store = Store();
+    return store && store->HasKey(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (g_current) g_current->DeleteKey(key);
+    KeyValueStore* store = Store();
+    if (store) store->DeleteKey(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    if (g_current) g_current->DeleteAll();
+    KeyValueStore* store = Store();
+    if (store) store->DeleteAll();
 }
 
 void PlayerPrefs::Save() {
-    if (g_current) g_current->Save();
+    KeyValueStore* store = Store();
+    if (store) store->Save();
 }
 
 } // namespace Engine

@@ -6,9 +6,9 @@ namespace Engine {
 
 class KeyValueStore;
 
-// Static access to the current store, as game code expects. The runtime sets
-// the current store; with none set, reads give the default and writes are
-// dropped. A store that is destroyed while current unsets itself.
+// Static access to the current runtime's store (its context), as game code
+// expects. With no runtime or no store set, reads give the default and writes
+// are dropped. A store that is destroyed while current unsets itself.
 class PlayerPrefs {
 public:
     PlayerPrefs() = delete;

@@ -4,11 +4,10 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/app/ModuleSet.h"
 #include "engine/core/Asset.h"
-#include "engine/input/InputSystem.h"
+#include "engine/core/StaticResets.h"
 #include "engine/net/NetModule.h"
-#include "engine/services/ServicesModule.h"
-#include "engine/storage/PlayerPrefs.h"
 
 #ifndef HH_SOURCE_DIR
 #define HH_SOURCE_DIR "."
@@ -28,8 +27,9 @@ std::filesystem::path MakeTempDir() {
 }  // namespace
 
 EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(options)), temp_(MakeTempDir()) {
+    // Every test starts from the statics' first state, whatever ran before it in this process.
+    StaticResets::ResetAll();
     store_ = std::make_unique<KeyValueStore>(temp_ / "prefs.db");
-    PlayerPrefs::SetCurrent(store_.get());
     RuntimeOptions ro;
     ro.assetsRoot = options_.assetsRoot.empty() ? std::string(HH_SOURCE_DIR) + "/assets" : options_.assetsRoot;
     ro.fixedDeltaTime = options_.fixedDeltaTime;
@@ -37,12 +37,10 @@ EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(option
     ro.realClock = &real_;
     ro.wallClock = &wall_;
     runtime_ = std::make_unique<Runtime>(ro);
-    runtime_->SetService<KeyValueStore>(store_.get());
+    runtime_->context().store = store_.get();
     auto source = std::make_unique<ScriptedInputSource>();
     input_ = source.get();
-    runtime_->AddModule(std::make_unique<InputSystem>(std::move(source)));
-    runtime_->AddModule(std::make_unique<NetModule>());
-    runtime_->AddModule(std::make_unique<ServicesModule>());
+    AssembleModules(*runtime_, ModuleSet::Testing(std::move(source)));
     loader_ = std::make_unique<SceneLoader>(*runtime_);
     loader_->Install();
 }
@@ -52,7 +50,6 @@ EngineHarness::~EngineHarness() {
     loader_.reset();
     Resources::SetRecordReader(nullptr);
     Resources::SetTemplateLoader(nullptr);
-    if (PlayerPrefs::Current() == store_.get()) PlayerPrefs::SetCurrent(nullptr);
     store_.reset();
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
@@ -92,12 +89,11 @@ void EngineHarness::StepSeconds(float seconds) {
 }
 
 void EngineHarness::ResetStore() {
-    PlayerPrefs::SetCurrent(nullptr);
+    runtime_->context().store = nullptr;
     store_.reset();
     std::filesystem::remove(temp_ / "prefs.db");
     store_ = std::make_unique<KeyValueStore>(temp_ / "prefs.db");
-    PlayerPrefs::SetCurrent(store_.get());
-    runtime_->SetService<KeyValueStore>(store_.get());
+    runtime_->context().store = store_.get();
 }
 
 }  // namespace Engine::Testing

@@ -35,9 +35,10 @@ bool CanHandle(GameObject* go) {
 template <class H, class Fn>
 bool Execute(GameObject* go, Fn&& fn) {
     auto handlers = Handlers<H>(go);
-    for (auto& [ref, h] : handlers) {
-        if (!ref) continue;  // destroyed by an earlier handler
-        Runtime::Guard("UI event", ref.get(), [&] { fn(*h); });
+    for (auto& entry : handlers) {
+        if (!entry.first) continue;  // destroyed by an earlier handler
+        H* h = entry.second;
+        Runtime::Guard("UI event", entry.first.get(), [&] { fn(*h); });
     }
     return !handlers.empty();
 }

@@ -35,12 +35,12 @@ bool ScriptedPointerSource::IsDown(int fingerId) const {
 }
 
 void ScriptedPointerSource::MouseMove(const Vector2& position) {
-    if (!mouse_) mouse_.emplace();
+    if (!mouse_) mouse_ = State{};
     mouse_->position = position;
 }
 
 void ScriptedPointerSource::MouseDown() {
-    if (!mouse_) mouse_.emplace();
+    if (!mouse_) mouse_ = State{};
     if (mouse_->held) return;
     mouse_->held = true;
     mouse_->pressed = true;

@@ -7,10 +7,12 @@
 #include "PluginsRoot/PluginConfig/AppLovinConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace PluginsRoot {
 
 class StartUp : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     static StartUp* Instance() { return instance_.get(); }
 

@@ -5,6 +5,7 @@
 #include "Data/ItemGeneratorConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Amble {
 class Player;
@@ -13,6 +14,7 @@ class Player;
 namespace Tutorial {
 
 class TutorialGameManager : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The first-person player of the lesson.
     Engine::Ref<Amble::Player> Player;

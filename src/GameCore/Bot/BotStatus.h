@@ -1,6 +1,7 @@
 #pragma once
 // The static status of the match's bot and the difficulty's bot flags.
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Character {
 class Bot;
@@ -11,6 +12,7 @@ namespace GameCore {
 class BotDifficultyConfig;
 
 class BotStatus {
+    friend struct ::GameCore::GameStatics;
 public:
     BotStatus() = delete;
 

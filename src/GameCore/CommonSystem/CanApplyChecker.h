@@ -10,10 +10,12 @@
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::CommonSystem {
 
 class CanApplyChecker : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The live checker, made when there is none; none without a running engine.
     static CanApplyChecker* Inst();

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class GameLoadManager {
+    friend struct ::GameCore::GameStatics;
 public:
     GameLoadManager() = delete;
 

@@ -7,6 +7,7 @@
 #include "Data/BuffsConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Amble {
 class Player;
@@ -15,6 +16,7 @@ class Player;
 namespace GameCore {
 
 class GameReference : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The cached instance; when none lives, the component of the object named "GameReference".
     static GameReference* Inst();

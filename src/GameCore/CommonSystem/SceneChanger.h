@@ -7,10 +7,12 @@
 #include "GameCore/Tools/WardenSTone.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class SceneChanger : public WardenSTone<SceneChanger> {
+    friend struct ::GameCore::GameStatics;
 public:
     // Scenes by build index.
     enum class SceneList { Loading = 0, MainMenu = 1, Game = 2 };

@@ -12,10 +12,12 @@
 #include "GameCore/Item/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class DifficultyController : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     std::shared_ptr<DifficultyConfig> config;  // "config/DifficultyConfig.json"
     DifficultyType currentType = DifficultyType::Easy;

@@ -68,6 +68,9 @@ public:
         for (const Handler& h : *list) h(args...);
     }
 
+    // Drops every callback (the game's statics go back to their first state).
+    void Clear() { action_.reset(); }
+
     // The current callbacks in subscription order (dead receivers left out).
     std::vector<Handler> GetInvocationList() const {
         std::vector<Handler> out;

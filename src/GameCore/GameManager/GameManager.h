@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Amble {
 class Player;
@@ -36,6 +37,7 @@ class InteractiveBaseDoor;
 }
 
 class GameManager : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     using Door = InteractiveObject::Door::InteractiveBaseDoor;
 

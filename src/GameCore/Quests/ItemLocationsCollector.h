@@ -5,10 +5,12 @@
 
 #include "GameCore/Item/ItemType.h"
 #include "GameCore/Quests/LocationData.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class ItemLocationsCollector {
+    friend struct ::GameCore::GameStatics;
 public:
     ItemLocationsCollector() = delete;
 

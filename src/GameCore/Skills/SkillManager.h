@@ -7,10 +7,12 @@
 
 #include "GameCore/Skills/SkillData.h"
 #include "engine/core/Asset.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class SkillManager {
+    friend struct ::GameCore::GameStatics;
 public:
     SkillManager() = delete;
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
@@ -18,6 +19,7 @@ std::string ClassNameOf(const std::type_info& type);
 
 template <class T>
 class WardenSTone : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // None without an engine runtime.
     static T* Instance() {

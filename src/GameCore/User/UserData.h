@@ -14,6 +14,7 @@
 #include "GameCore/User/ResPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
@@ -24,6 +25,7 @@ class StartUserConfig;
 }  // namespace Data
 
 class UserData : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // The cached instance while it lives; otherwise the profile component found in the scene.
     static UserData* Instance();

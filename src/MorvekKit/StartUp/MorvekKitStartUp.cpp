@@ -128,7 +128,7 @@ bool MorvekKitStartUp::IsAllowedBaseUrl(const std::string& url) {
 std::optional<std::string> MorvekKitStartUp::CheckedBaseUrl(const MorvekKitConfig& config) {
     std::optional<std::string> url = config.Server.GetCurrentUrl();
     if (auto* rt = Engine::Runtime::Current())
-        if (auto* overridden = rt->GetService<Engine::BackendUrl>(); overridden && !overridden->url.empty())
+        if (auto* overridden = rt->context().backendUrl; overridden && !overridden->url.empty())
             url = overridden->url;
     if (!url) return std::nullopt;
     if (!IsAllowedBaseUrl(*url)) {

@@ -5,12 +5,14 @@
 // screen wants it (UIManager::CursorFree) and locks it otherwise.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::UI::Adapter {
 
 class Adapter;
 
 class AdaptersConfig : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     enum class Adapters { Computer = 0, Android = 1, HideAndSeek = 2 };
 

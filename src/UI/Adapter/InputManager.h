@@ -6,8 +6,10 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "GameCore/Statics/GameStatics.h"
 
 class InputManager {
+    friend struct ::GameCore::GameStatics;
 public:
     InputManager() = delete;
 

@@ -14,10 +14,12 @@
 #include "UI/Core/IUIElement.h"
 #include "UI/Core/ScreenStateEnum.h"
 #include "UI/Core/StateMachine.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::UI {
 
 class UIManager {
+    friend struct ::GameCore::GameStatics;
 public:
     UIManager() = delete;
 

@@ -4,10 +4,12 @@
 // What exists now: the declaration; the views come with the inventory views.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace UI::Inventory {
 
 class UIInventory : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     static UIInventory* Inst() { return inst_.get(); }
 

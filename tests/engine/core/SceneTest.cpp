@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Probe.h"
+#include "../common/TempDir.h"
 #include "engine/testing/EngineHarness.h"
 
 using namespace Engine;
@@ -138,7 +139,109 @@ const LoaderErrorCase kLoaderErrors[] = {
      "Explode"},
     {"UnknownObjectMember", R"({"objects":[{"id":"x","colour":"red"}]})", "colour"},
     {"MissingTemplate", R"({"objects":[{"id":"x","template":"templates/none.json"}]})", "templates/none.json"},
+    {"NumberPastADouble", R"({"objects":[{"id":"x","position":[1e400,0,0]}]})", "1e400"},
+    {"IntegerFieldPastItsRange", R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","counter":1e30}]}]})",
+     "field 'counter': number out of range"},
+    {"IntegerFieldPastInt", R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","counter":4294967296}]}]})",
+     "field 'counter': number out of range"},
+    {"CallArgumentPastAnInt",
+     R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","onPoke":[{"target":"#x","component":"Tests.Probe","method":"Add","arg":3e9}]}]}]})",
+     "the argument of 'Add' is out of range"},
+    {"CallArgumentPastAFloat",
+     R"({"objects":[{"id":"x","components":[{"type":"Tests.Probe","onPoke":[{"target":"#x","component":"Tests.Probe","method":"Add","arg":1e300}]}]}]})",
+     "number out of range"},
+    {"LayerPastTheLast", R"({"objects":[{"id":"x","layer":40}]})", "'layer' must be from 0 to 31"},
 };
+
+TEST(LoaderDepth, NestingPastTheLimitIsAnErrorNotACrash) {
+    Testing::EngineHarness h;
+    std::string deep = R"({"objects":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    try {
+        h.LoadSceneJson(deep, "deep.json");
+        FAIL() << "no error";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("deep.json: malformed JSON: JSON nested deeper than 256 levels"), std::string::npos)
+            << e.what();
+    }
+}
+
+// A scene that fails after its first objects were built: nothing of it is woken or kept, the
+// scene before it stays as it was, and the error reaches the caller.
+TEST_F(Scenes, FailingOnTheSecondObjectLeavesThePreviousSceneAsItWas) {
+    docs_["Bad"] = R"({"objects":[{"id":"first","name":"First","components":[{"type":"Tests.Probe","label":"first"}]},
+                        {"id":"second","components":[{"type":"Tests.Probe","counter":"many"}]}]})";
+    h.SetBuildList({{"A", "A"}, {"Bad", "Bad"}, {"B", "B"}});
+    Scene* a = h.runtime().LoadSceneNow(0);
+    h.Step(1);
+    Log().clear();
+    auto op = SceneManager::LoadSceneAsync(1);
+    ASSERT_NE(op, nullptr);
+    h.Step(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(op->error().find("Bad: object 'second': component 'Tests.Probe': field 'counter'"), std::string::npos) << op->error();
+    EXPECT_EQ(h.runtime().ActiveScene(), a);
+    EXPECT_EQ(h.runtime().Scenes().size(), 1u);
+    EXPECT_NE(GameObject::Find("InA"), nullptr);
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    for (const std::string& line : Log()) EXPECT_EQ(line.rfind("first:", 0), std::string::npos) << line;
+    EXPECT_NE(h.runtime().LastLoadError().find("Bad"), std::string::npos);
+    EXPECT_FALSE(h.runtime().QuitRequested());  // tests and tools go on; the game stops
+
+    // The next load that works clears the error.
+    h.runtime().LoadSceneNow(2);
+    EXPECT_TRUE(h.runtime().LastLoadError().empty());
+    EXPECT_NE(GameObject::Find("InB"), nullptr);
+}
+
+TEST_F(Scenes, LoadNowThrowsAndKeepsTheActiveScene) {
+    docs_["Bad"] = R"({"objects":[{"id":"first","name":"First"},{"id":"second","components":[{"type":"Nope"}]}]})";
+    h.SetBuildList({{"A", "A"}, {"Bad", "Bad"}});
+    Scene* a = h.runtime().LoadSceneNow(0);
+    EXPECT_THROW(h.runtime().LoadSceneNow(1), LoadError);
+    EXPECT_EQ(h.runtime().ActiveScene(), a);
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    h.Step(2);
+    EXPECT_EQ(h.runtime().ActiveScene(), a);
+}
+
+// A template that fails half-way leaves nothing in the template holder; once mended it loads.
+TEST(TemplateFailure, TakesBackWhatItBuiltAndIsReadAfreshLater) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "templates");
+    auto write = [&](const std::string& text) { std::ofstream(dir.path() / "templates" / "T.json") << text; };
+    write(R"({"objects":[{"id":"root","name":"TRoot"},{"id":"child","parent":"root","components":[{"type":"Nope"}]}]})");
+    Testing::EngineHarness h{{.assetsRoot = dir.path().string()}};
+    const char* scene = R"({"objects":[{"id":"t","template":"templates/T.json"}]})";
+    EXPECT_THROW(h.LoadSceneJson(scene, "S.json"), LoadError);
+    EXPECT_EQ(h.runtime().TemplateScene()->rootCount(), 0);
+    write(R"({"objects":[{"id":"root","name":"TRoot"},{"id":"child","parent":"root"}]})");
+    ASSERT_NE(h.LoadSceneJson(scene, "S.json"), nullptr);
+    EXPECT_NE(GameObject::Find("TRoot"), nullptr);
+    EXPECT_EQ(h.runtime().TemplateScene()->rootCount(), 1);
+}
+
+TEST(LoadErrorStop, TheGameModeEndsTheRunOnAFailedSceneChange) {
+    ManualRealClock real;
+    ManualWallClock wall;
+    RuntimeOptions o;
+    o.realClock = &real;
+    o.wallClock = &wall;
+    o.stopOnLoadError = true;
+    Runtime rt(o);
+    rt.SetBuildList({{"Good", "Good"}, {"Bad", "Bad"}});
+    rt.SetSceneBuilder([](const std::string& path, Scene&) {
+        if (path == "Bad") throw LoadError("Bad: object 'x': broken");
+    });
+    rt.LoadSceneNow(0);
+    EXPECT_FALSE(rt.QuitRequested());
+    SceneManager::LoadScene(1);
+    rt.Frame(0.02f);
+    EXPECT_TRUE(rt.QuitRequested());
+    EXPECT_EQ(rt.LastLoadError(), "Scene load failed: Bad: object 'x': broken");
+    // The run is ending for it: a load that still works on the way out keeps the error.
+    rt.LoadSceneNow(0);
+    EXPECT_EQ(rt.LastLoadError(), "Scene load failed: Bad: object 'x': broken");
+}
 
 INSTANTIATE_TEST_SUITE_P(Core, LoaderErrors, ::testing::ValuesIn(kLoaderErrors),
                          [](const auto& info) { return std::string(info.param.name); });

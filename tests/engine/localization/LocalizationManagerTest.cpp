@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +254,7 @@ TEST(LocalizationManager, AnEmptyHandlerIsIgnored) {
 }
 
 TEST(LocalizationManager, CurrentIsSetExplicitlyAndUnsetOnDestruction) {
+    Engine::Runtime rt;  // the current manager is the current runtime's
     LocalizationManager::SetCurrent(nullptr);
     EXPECT_EQ(LocalizationManager::Current(), nullptr);
     LocalizationManager kept;

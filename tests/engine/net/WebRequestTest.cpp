@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -213,6 +215,7 @@ TEST_F(WebRequestTest, AHeaderWithALineBreakFailsTheRequestInsteadOfForgingHeade
 }
 
 TEST_F(WebRequestTest, SendingUsesTheCurrentSystemAndHappensOnce) {
+    Engine::Runtime rt;  // the current system is the current runtime's
     WebRequestSystem::SetCurrent(&system);
     auto req = WebRequest::Post(server.Url("/echo"), "one");
     req->SendWebRequest();
@@ -235,6 +238,7 @@ TEST(WebRequestWithoutSystem, FailsAtOnce) {
 
 TEST(WebRequestSystemLifetime, ShutdownAbortsRequestsThatOutliveIt) {
     LoopbackServer server;
+    Engine::Runtime rt;
     auto req = WebRequest::Get(server.Url("/slow"));
     {
         WebRequestSystem system;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,13 +61,28 @@ TEST_F(ServicesTest, AnotherImplementationReplacesAFakeAndNullRestoresIt) {
 }
 
 TEST(ServicesCurrent, IsSetByTheRuntimeAndClearedWhenTheSetEnds) {
+    Engine::Runtime rt;
     EXPECT_EQ(Services::Current(), nullptr);
     {
         Services services;
         Services::SetCurrent(&services);
         EXPECT_EQ(Services::Current(), &services);
+        EXPECT_EQ(rt.context().services, &services);
     }
     EXPECT_EQ(Services::Current(), nullptr);
+}
+
+// Each runtime has its own set: a nested one starts with none and the outer one's is back after.
+TEST(ServicesCurrent, BelongsToTheRuntime) {
+    Services outerSet;
+    Engine::Runtime outer;
+    Services::SetCurrent(&outerSet);
+    {
+        Engine::Runtime inner;
+        EXPECT_EQ(Services::Current(), nullptr);
+    }
+    EXPECT_EQ(Services::Current(), &outerSet);
+    Services::SetCurrent(nullptr);
 }
 
 TEST_F(ServicesTest, TheAndroidBridgeReportsNotOnAndroid) {

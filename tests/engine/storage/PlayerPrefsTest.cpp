@@ -1,3 +1,4 @@
+#include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #include "engine/storage/KeyValueStore.h"
@@ -19,6 +20,7 @@ protected:
     void TearDown() override { PlayerPrefs::SetCurrent(nullptr); }
 
     TempDir dir_;
+    Engine::Runtime rt_;  // the store is the current runtime's
 };
 
 TEST_F(PlayerPrefsTest, WithoutAStoreReadsGiveDefaultsAndWritesAreDropped) {

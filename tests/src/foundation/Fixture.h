@@ -26,15 +26,15 @@ protected:
         file_ = std::filesystem::temp_directory_path() / ("found_" + std::to_string(::getpid()) + "_" + name + ".db");
         std::filesystem::remove(file_);
         store_ = std::make_unique<Engine::KeyValueStore>(file_);
-        Engine::PlayerPrefs::SetCurrent(store_.get());
         rt_ = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{.realClock = &clock_});
+        Engine::PlayerPrefs::SetCurrent(store_.get());
         Engine::LocalizationManager::SetCurrent(&loc_);
     }
 
     void TearDown() override {
         Engine::LocalizationManager::SetCurrent(nullptr);
-        rt_.reset();
         Engine::PlayerPrefs::SetCurrent(nullptr);
+        rt_.reset();
         store_.reset();
         std::error_code ec;
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix, ec);

@@ -38,7 +38,7 @@ void KitFixture::SetUp() {
     o.frameTime = 1.0f / 30.0f;
     harness_ = std::make_unique<Engine::Testing::EngineHarness>(o);
     backendUrl_.url = server().url();
-    harness_->runtime().SetService<Engine::BackendUrl>(&backendUrl_);
+    harness_->runtime().context().backendUrl = &backendUrl_;
     Engine::Debug::Clear();
 }
 

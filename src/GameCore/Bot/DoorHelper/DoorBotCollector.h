@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore {
 
 class DoorContoller;
 
 class DoorBotCollector {
+    friend struct ::GameCore::GameStatics;
 public:
     DoorBotCollector() = delete;
 

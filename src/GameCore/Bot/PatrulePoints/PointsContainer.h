@@ -6,12 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace Character {
 
 class PatrulePoint;
 
 class PointsContainer : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
 public:
     // Markers whose heights differ by less than this stand on the same floor.
     static constexpr float kSameFloorHeight = 1.5f;
