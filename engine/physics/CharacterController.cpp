@@ -266,11 +266,7 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     }
 
     Deliver();
-    if (Alive(&cc_) && Alive(t)) {
-        uint64_t before = Transform::ChangeCounter();
-        t->set_position(pos_);
-        world_->ControllerMoved(&cc_, before);
-    }
+    if (Alive(&cc_) && Alive(t)) t->set_position(pos_);
     cc_.collisionFlags_ = flags_;
     cc_.velocity_ = dt > 0 ? (pos_ - start) / dt : Vector3::zero;
     return flags_;

@@ -80,7 +80,8 @@ public:
     // A ray against one collider, whatever its layer.
     bool RaycastCollider(const Collider* collider, const Ray& ray, float maxDistance, RaycastHit* hit);
 
-    // Brings every collider and body up to the pose of its transform; cheap when nothing moved.
+    // Brings the colliders and bodies whose transforms moved since the last sync up to their
+    // poses; the others are not looked at.
     void Sync();
 
     // Engine use: components join, leave and change.
@@ -104,8 +105,6 @@ public:
     // How far to push the capsule out of the solid colliders it overlaps (zero when free).
     Vector3 ControllerPenetration(const CharacterController* cc, const Vector3& bottom, const Vector3& top,
                                   float radius);
-    // The controller wrote its transform; counterBefore is Transform::ChangeCounter() before.
-    void ControllerMoved(CharacterController* cc, uint64_t counterBefore);
 
     // The Bullet world, for benchmarks and diagnostics.
     btDiscreteDynamicsWorld* NativeWorld();
