@@ -237,6 +237,17 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     bool ground = false;
     Vector3 groundNormal, groundPoint;
     headLine_ = At(from).top.y + inflated_;
+    {
+        // Every pass below stays within this box around the start: up and down by the step and
+        // the vertical motion, sideways (and up or down a slope) by the horizontal motion.
+        auto c = At(from);
+        float side = horizontal.magnitude();
+        float reach = inflated_ + side + 0.1f;
+        float up = reach + std::max(vertical, 0.0f) + stepUp;
+        float down = reach + std::max(-vertical, 0.0f) + stepUp;
+        world_->BeginControllerMove(&cc_, Vector3(c.bottom.x - reach, c.bottom.y - down, c.bottom.z - reach),
+                                    Vector3(c.top.x + reach, c.top.y + up, c.top.z + reach));
+    }
     Passes(vertical, horizontal, stepUp, ground, groundNormal, groundPoint);
     float lowest = At(from).bottom.y - inflated_;
     if (stepUp > 0 && pos_.y > from.y + 1e-4f &&
@@ -265,6 +276,7 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
         }
     }
 
+    world_->EndControllerMove();
     Deliver();
     if (Alive(&cc_) && Alive(t)) t->set_position(pos_);
     cc_.collisionFlags_ = flags_;

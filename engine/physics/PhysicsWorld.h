@@ -102,6 +102,10 @@ public:
     // bottom/top, radius) meets moving by delta; hits it moves away from are skipped.
     bool SweepController(const CharacterController* cc, const Vector3& bottom, const Vector3& top, float radius,
                          const Vector3& delta, ControllerSweepHit& hit);
+    // The solid colliders that the sweeps of one move of cc, inside the box lo-hi, can meet are
+    // gathered once; until EndControllerMove its sweeps inside the box test only them.
+    void BeginControllerMove(const CharacterController* cc, const Vector3& lo, const Vector3& hi);
+    void EndControllerMove();
     // How far to push the capsule out of the solid colliders it overlaps (zero when free).
     Vector3 ControllerPenetration(const CharacterController* cc, const Vector3& bottom, const Vector3& top,
                                   float radius);

@@ -157,6 +157,14 @@ struct PhysicsWorld::Impl {
     };
 
     std::map<std::pair<int, int>, PairRecord> touching;
+
+    // The candidates of the character controller's move in progress.
+    struct ControllerMove {
+        const CharacterController* cc = nullptr;
+        btVector3 lo, hi;
+        std::vector<btCollisionObject*> objects;
+        ColliderEntry outside;  // stands for a controller that is not in the world
+    } move;
     Impl() {
         filter.impl = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -345,6 +353,8 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> Overlap(btConvexShape& shape, const btTransform& pose, const Filter& f, bool first);
     struct ControllerSweepCallback;
     bool Blocks(const ColliderEntry* self, const ColliderEntry* e) const;
+    static bool BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top, float radius,
+                              const Vector3& delta);
     static btCapsuleShape CapsuleBetween(const Vector3& bottom, const Vector3& top, float radius);
 };
 

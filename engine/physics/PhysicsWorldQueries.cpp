@@ -296,6 +296,13 @@ bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction
         const ColliderEntry& e = *f.only;
         const btCollisionObject* o = e.body ? static_cast<btCollisionObject*>(e.body->body.get()) : e.object.get();
         if (!o) return false;
+        if (!e.body && e.kind == ColliderShape::Kind::Box && e.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            RayWalk walk(BV(origin), BV(to), cb);  // the world's exact slab test
+            walk.Box(e, o);
+            if (!cb.best.entry) return false;
+            if (hit) FillHit(cb.best, origin, to, len, *hit);
+            return true;
+        }
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), BV(origin)),
                                         btTransform(btQuaternion::getIdentity(), BV(to)),
                                         const_cast<btCollisionObject*>(o), e.shape.get(),
@@ -483,13 +490,92 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
     }
     btTransform from(btQuaternion::getIdentity(), BV(mid));
     btTransform to(btQuaternion::getIdentity(), BV(mid + delta));
-    impl_->world.convexSweepTest(&capsule, from, to, cb, 0.0f);
+    auto& move = impl_->move;
+    btVector3 lo0, hi0, lo1, hi1;
+    capsule.getAabb(from, lo0, hi0);
+    capsule.getAabb(to, lo1, hi1);
+    lo0.setMin(lo1);
+    hi0.setMax(hi1);
+    if (move.cc == cc && cc && lo0.x() >= move.lo.x() && lo0.y() >= move.lo.y() && lo0.z() >= move.lo.z() &&
+        hi0.x() <= move.hi.x() && hi0.y() <= move.hi.y() && hi0.z() <= move.hi.z()) {
+        // What the world's sweep does, over the move's candidates only.
+        for (btCollisionObject* o : move.objects) {
+            if (cb.m_closestHitFraction == 0) break;
+            const btBroadphaseProxy* p = o->getBroadphaseHandle();
+            if (!p || !TestAabbAgainstAabb2(lo0, hi0, p->m_aabbMin, p->m_aabbMax)) continue;
+            if (o->getUserIndex() == kStandalone &&
+                Impl::BoxOutOfReach(*static_cast<const ColliderEntry*>(o->getUserPointer()), bottom, top, radius, delta))
+                continue;
+            btCollisionWorld::objectQuerySingle(&capsule, from, to, o, o->getCollisionShape(), o->getWorldTransform(),
+                                                cb, 0.0f);
+        }
+    } else {
+        impl_->world.convexSweepTest(&capsule, from, to, cb, 0.0f);
+    }
     if (!cb.best) return false;
     hit.collider = cb.best->collider;
     hit.normal = cb.normal;
     hit.point = cb.point;
     hit.distance = cb.m_closestHitFraction * len;
     return true;
+}
+
+// Whether a standalone box's face plane keeps the swept capsule off it: clear of it by more
+// than the sweep's contact tolerance all the way, or resting on it (at no distance) and not
+// moving towards it. The sweep could then report nothing, or only a contact the move leaves.
+bool PhysicsWorld::Impl::BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top,
+                                       float radius, const Vector3& delta) {
+    if (e.kind != ColliderShape::Kind::Box || !e.shape || e.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    constexpr float kClear = 0.002f;  // twice the convex cast's contact tolerance
+    const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+    for (int i = 0; i < 3; ++i) {
+        Vector3 a = e.worldRotation * axes[i];
+        float c = Vector3::Dot(e.worldCenter, a);
+        float boxLo = c - e.halfExtents[i], boxHi = c + e.halfExtents[i];
+        float s0 = Vector3::Dot(bottom, a), s1 = Vector3::Dot(top, a);
+        float lo = std::min(s0, s1) - radius, hi = std::max(s0, s1) + radius;
+        float d = Vector3::Dot(delta, a);
+        float sweptLo = lo + std::min(d, 0.0f), sweptHi = hi + std::max(d, 0.0f);
+        if (sweptLo > boxHi + kClear || sweptHi < boxLo - kClear) return true;
+        if ((lo >= boxHi && d >= 0) || (hi <= boxLo && d <= 0)) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::BeginControllerMove(const CharacterController* cc, const Vector3& lo, const Vector3& hi) {
+    auto& w = *impl_;
+    w.Sync();
+    auto& move = w.move;
+    move.cc = cc;
+    move.lo = BV(lo);
+    move.hi = BV(hi);
+    move.objects.clear();
+    const ColliderEntry* self = cc->entry_;
+    if (!self) {
+        move.outside.collider = const_cast<CharacterController*>(cc);
+        self = &move.outside;
+    }
+    struct Gather : btBroadphaseAabbCallback {
+        const Impl* impl;
+        const ColliderEntry* self;
+        std::vector<btCollisionObject*>* out;
+        bool process(const btBroadphaseProxy* p) override {
+            auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+            bool any = false;
+            Impl::ForEachCollider(o, [&](ColliderEntry* e) { any = any || impl->Blocks(self, e); });
+            if (any) out->push_back(o);
+            return true;
+        }
+    } gather;
+    gather.impl = &w;
+    gather.self = self;
+    gather.out = &move.objects;
+    w.world.getBroadphase()->aabbTest(move.lo, move.hi, gather);
+}
+
+void PhysicsWorld::EndControllerMove() {
+    impl_->move.cc = nullptr;
+    impl_->move.objects.clear();
 }
 
 Vector3 PhysicsWorld::ControllerPenetration(const CharacterController* cc, const Vector3& bottom, const Vector3& top,
