@@ -227,27 +227,28 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     inflated_ = cc_.CapsuleAt(start).radius + std::max(cc_.skinWidth_, 0.0f);
     cosLimit_ = std::cos(std::clamp(cc_.slopeLimit_, 0.0f, 90.0f) * Mathf::Deg2Rad);
     pos_ = start;
-    if (cc_.enableOverlapRecovery_) Recover();
-    Vector3 from = pos_;
-
     float vertical = motion.y;
     Vector3 horizontal(motion.x, 0.0f, motion.z);
     bool side = horizontal.sqrMagnitude() > 1e-12f;
     float stepUp = (side && vertical <= 0) ? std::max(cc_.stepOffset_, 0.0f) : 0.0f;
-    bool ground = false;
-    Vector3 groundNormal, groundPoint;
-    headLine_ = At(from).top.y + inflated_;
-    {
-        // Every pass below stays within this box around the start: up and down by the step and
-        // the vertical motion, sideways (and up or down a slope) by the horizontal motion.
-        auto c = At(from);
-        float side = horizontal.magnitude();
-        float reach = inflated_ + side + 0.1f;
+    // Every pass stays within this box around where it starts: up and down by the step and the
+    // vertical motion, sideways (and up or down a slope) by the horizontal motion.
+    auto gather = [&](const Vector3& at) {
+        auto c = At(at);
+        float reach = inflated_ + horizontal.magnitude() + 0.1f;
         float up = reach + std::max(vertical, 0.0f) + stepUp;
         float down = reach + std::max(-vertical, 0.0f) + stepUp;
         world_->BeginControllerMove(&cc_, Vector3(c.bottom.x - reach, c.bottom.y - down, c.bottom.z - reach),
                                     Vector3(c.top.x + reach, c.top.y + up, c.top.z + reach));
-    }
+    };
+    gather(start);
+    if (cc_.enableOverlapRecovery_) Recover();
+    if (pos_ != start) gather(pos_);
+    Vector3 from = pos_;
+
+    bool ground = false;
+    Vector3 groundNormal, groundPoint;
+    headLine_ = At(from).top.y + inflated_;
     Passes(vertical, horizontal, stepUp, ground, groundNormal, groundPoint);
     float lowest = At(from).bottom.y - inflated_;
     if (stepUp > 0 && pos_.y > from.y + 1e-4f &&

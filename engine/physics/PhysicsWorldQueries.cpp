@@ -622,7 +622,25 @@ Vector3 PhysicsWorld::ControllerPenetration(const CharacterController* cc, const
         probeEntry.collider = const_cast<CharacterController*>(cc);
         cb.self = &probeEntry;
     }
-    impl_->world.contactTest(&probe, cb);
+    auto& move = impl_->move;
+    btVector3 lo, hi;
+    capsule.getAabb(probe.getWorldTransform(), lo, hi);
+    if (move.cc == cc && cc && lo.x() >= move.lo.x() && lo.y() >= move.lo.y() && lo.z() >= move.lo.z() &&
+        hi.x() <= move.hi.x() && hi.y() <= move.hi.y() && hi.z() <= move.hi.z()) {
+        // The world's contact test over the move's candidates; a box the capsule is clear of or
+        // rests on cannot push it.
+        for (btCollisionObject* o : move.objects) {
+            const btBroadphaseProxy* p = o->getBroadphaseHandle();
+            if (!p || !TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) continue;
+            if (o->getUserIndex() == kStandalone &&
+                Impl::BoxOutOfReach(*static_cast<const ColliderEntry*>(o->getUserPointer()), bottom, top, radius,
+                                    Vector3::zero))
+                continue;
+            impl_->world.contactPairTest(&probe, o, cb);
+        }
+    } else {
+        impl_->world.contactTest(&probe, cb);
+    }
     Vector3 total;
     for (auto& [e, v] : cb.pushes) total += v;
     return total;
