@@ -24,7 +24,8 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         LocalizationManager loc;
-        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(HH_SOURCE_DIR) / "assets/localization"))
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::filesystem::path(HH_SOURCE_DIR) / "assets/localization"))
             if (e.path().extension() == ".csv") loc.LoadTable(e.path());
         LocalizationManager::SetCurrent(&loc);
         {

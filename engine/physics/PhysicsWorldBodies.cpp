@@ -22,7 +22,6 @@ Vector3 AngularVelocity(const Quaternion& a, const Quaternion& b, float dt) {
     return Vector3(d.x, d.y, d.z) * (angle / (s * dt));
 }
 
-
 }  // namespace
 
 void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
@@ -66,9 +65,12 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
             float h = std::max(std::fabs(s.height) * axisScale, 2.0f * e.radius);
             e.halfSegment = 0.5f * (h - 2.0f * e.radius);
             float seg = 2.0f * e.halfSegment;
-            if (e.axis == 0) e.shape = std::make_unique<btCapsuleShapeX>(e.radius, seg);
-            else if (e.axis == 2) e.shape = std::make_unique<btCapsuleShapeZ>(e.radius, seg);
-            else e.shape = std::make_unique<btCapsuleShape>(e.radius, seg);
+            if (e.axis == 0)
+                e.shape = std::make_unique<btCapsuleShapeX>(e.radius, seg);
+            else if (e.axis == 2)
+                e.shape = std::make_unique<btCapsuleShapeZ>(e.radius, seg);
+            else
+                e.shape = std::make_unique<btCapsuleShape>(e.radius, seg);
             break;
         }
         case ColliderShape::Kind::Mesh: {
@@ -91,7 +93,8 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
             }
             e.meshIndices = tris;
             if (mirrored)  // a mirror turns faces around; keep the authored front
-                for (size_t i = 0; i + 2 < e.meshIndices.size(); i += 3) std::swap(e.meshIndices[i + 1], e.meshIndices[i + 2]);
+                for (size_t i = 0; i + 2 < e.meshIndices.size(); i += 3)
+                    std::swap(e.meshIndices[i + 1], e.meshIndices[i + 2]);
             e.meshArray = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(e.meshIndices.size() / 3), e.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
                 static_cast<int>(verts.size()), e.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
@@ -119,8 +122,8 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
                 hi = std::max(hi, e.terrainData[i]);
             }
             if (hi - lo < 1e-4f) hi = lo + 1e-4f;
-            auto field = std::make_unique<btHeightfieldTerrainShape>(s.samplesX, s.samplesZ, e.terrainData.data(),
-                                                                     1.0f, lo, hi, 1, PHY_FLOAT, false);
+            auto field = std::make_unique<btHeightfieldTerrainShape>(s.samplesX, s.samplesZ, e.terrainData.data(), 1.0f,
+                                                                     lo, hi, 1, PHY_FLOAT, false);
             field->setLocalScaling(btVector3(s.size.x / static_cast<float>(s.samplesX - 1), 1.0f,
                                              s.size.z / static_cast<float>(s.samplesZ - 1)));
             field->setMargin(0.0f);
@@ -135,9 +138,9 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::SetStandaloneFlags(ColliderEntry& e) {
     btCollisionObject* o = e.object.get();
-    int flags = o->getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags =
+        o->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     bool moves = e.controller || e.attached;
     flags |= moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -187,8 +190,7 @@ void PhysicsWorld::Impl::RebuildStructure() {
         e.body = nullptr;
         e.child = -1;
         bool filterChanged = e.filterAttached != e.attached || e.filterTrigger != e.trigger ||
-                             e.filterLayer != e.layer ||
-                             e.filterKinematic != (e.attached && e.attached->isKinematic());
+                             e.filterLayer != e.layer || e.filterKinematic != (e.attached && e.attached->isKinematic());
         if (!e.object) {
             e.object = std::make_unique<btCollisionObject>();
             e.object->setUserIndex(kStandalone);
@@ -215,7 +217,8 @@ void PhysicsWorld::Impl::RebuildStructure() {
     }
     for (auto& b : bodies) {
         bool kinematic = b->rb->isKinematic();
-        if (b->rebuild || b->nextChildren != b->children || kinematic != b->kinematic || !b->inWorld) RebuildBody(*b);
+        if (b->rebuild || b->nextChildren != b->children || kinematic != b->kinematic || !b->inWorld)
+            RebuildBody(*b);
         else {
             // Children may have changed layer or trigger filtering state.
             bool refresh = false;
@@ -253,8 +256,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     float mass = b.kinematic ? 0.0f : std::max(rb->mass(), 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!b.kinematic) {
-        if (b.children.empty()) inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;
-        else b.compound->calculateLocalInertia(mass, inertia);
+        if (b.children.empty())
+            inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;
+        else
+            b.compound->calculateLocalInertia(mass, inertia);
     }
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, shape, inertia);
@@ -443,6 +448,5 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
     CollectAndSend();
 }
-
 
 }  // namespace Engine

@@ -83,8 +83,12 @@ void PhysicsWorld::Impl::CollectAndSend() {
         bool was = it != touching.end() && it->second.trigger == t.trigger;
         next[key] = PairRecord{Ref<Collider>(t.a->collider), Ref<Collider>(t.b->collider), t.trigger};
         if (was && !t.trigger) continue;  // no stay message for solid contacts
-        Event ev{was ? EventKind::Stay : EventKind::Enter, t.trigger, Ref<Collider>(t.a->collider),
-                 Ref<Collider>(t.b->collider), Collision(t.b->collider), Collision(t.a->collider)};
+        Event ev{was ? EventKind::Stay : EventKind::Enter,
+                 t.trigger,
+                 Ref<Collider>(t.a->collider),
+                 Ref<Collider>(t.b->collider),
+                 Collision(t.b->collider),
+                 Collision(t.a->collider)};
         if (!t.trigger) {
             Vector3 va = PreStepVelocity(t.a), vb = PreStepVelocity(t.b);
             for (auto& c : t.contactsA) {
@@ -129,9 +133,12 @@ void PhysicsWorld::Impl::Send(const Event& ev) {
                            : ev.kind == EventKind::Stay ? "OnTriggerStay"
                                                         : "OnTriggerExit";
         auto call = [&ev](Behaviour* r, Collider* other) {
-            if (ev.kind == EventKind::Enter) r->OnTriggerEnter(other);
-            else if (ev.kind == EventKind::Stay) r->OnTriggerStay(other);
-            else r->OnTriggerExit(other);
+            if (ev.kind == EventKind::Enter)
+                r->OnTriggerEnter(other);
+            else if (ev.kind == EventKind::Stay)
+                r->OnTriggerStay(other);
+            else
+                r->OnTriggerExit(other);
         };
         Deliver(Recipient(a, true), what, [&](Behaviour* r) { call(r, b); });
         if (ev.b.get() && ev.a.get()) Deliver(Recipient(b, true), what, [&](Behaviour* r) { call(r, a); });
@@ -151,8 +158,10 @@ void PhysicsWorld::Impl::Send(const Event& ev) {
 void PhysicsWorld::Impl::ForgetPairsOf(const Collider* c) {
     int id = c->GetInstanceID();
     for (auto it = touching.begin(); it != touching.end();)
-        if (it->first.first == id || it->first.second == id) it = touching.erase(it);
-        else ++it;
+        if (it->first.first == id || it->first.second == id)
+            it = touching.erase(it);
+        else
+            ++it;
 }
 
 bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {

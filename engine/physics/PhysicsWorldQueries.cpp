@@ -40,7 +40,6 @@ Vector3 ClosestOnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
     return a + ab * t;
 }
 
-
 }  // namespace
 
 // Whether p lies inside the collider (mesh and terrain colliders have no inside).
@@ -51,13 +50,15 @@ bool PhysicsWorld::Impl::ContainsPoint(const ColliderEntry& e, const Vector3& p)
             return std::fabs(l.x) < e.halfExtents.x && std::fabs(l.y) < e.halfExtents.y &&
                    std::fabs(l.z) < e.halfExtents.z;
         }
-        case ColliderShape::Kind::Sphere: return (p - e.worldCenter).sqrMagnitude() < e.radius * e.radius;
+        case ColliderShape::Kind::Sphere:
+            return (p - e.worldCenter).sqrMagnitude() < e.radius * e.radius;
         case ColliderShape::Kind::Capsule: {
             Vector3 a, b;
             Segment(e, a, b);
             return (p - ClosestOnSegment(p, a, b)).sqrMagnitude() < e.radius * e.radius;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -87,7 +88,8 @@ bool PhysicsWorld::Impl::SphereOverlaps(const ColliderEntry& e, const Vector3& c
             return (c - ClosestOnSegment(c, a, b)).sqrMagnitude() < rr * rr;
         }
         case ColliderShape::Kind::Mesh:
-        case ColliderShape::Kind::Terrain: return ConcaveSphereOverlap(e, c, r);
+        case ColliderShape::Kind::Terrain:
+            return ConcaveSphereOverlap(e, c, r);
     }
     return false;
 }
@@ -146,8 +148,8 @@ struct PhysicsWorld::Impl::ClosestRay : btCollisionWorld::RayResultCallback {
         return filter.AcceptObject(static_cast<btCollisionObject*>(p->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderEntry* e = filter.only ? const_cast<ColliderEntry*>(filter.only)
-                                       : EntryOf(r.m_collisionObject, r.m_localShapeInfo);
+        ColliderEntry* e =
+            filter.only ? const_cast<ColliderEntry*>(filter.only) : EntryOf(r.m_collisionObject, r.m_localShapeInfo);
         if (!filter.Accept(e) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         if (starts.Check(e, [&] { return ContainsPoint(*e, origin); })) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
@@ -156,7 +158,8 @@ struct PhysicsWorld::Impl::ClosestRay : btCollisionWorld::RayResultCallback {
         best.fraction = r.m_hitFraction;
         best.normal = EV(normalInWorldSpace ? r.m_hitNormalLocal
                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-        best.triangle = (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        best.triangle =
+            (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         return m_closestHitFraction;
     }
 };
@@ -183,13 +186,15 @@ struct PhysicsWorld::Impl::AllRays : btCollisionWorld::RayResultCallback {
         rec->fraction = r.m_hitFraction;
         rec->normal = EV(normalInWorldSpace ? r.m_hitNormalLocal
                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-        rec->triangle = (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        rec->triangle =
+            (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         m_collisionObject = r.m_collisionObject;
         return m_closestHitFraction;  // keep going: every collider on the ray
     }
 };
 
-void PhysicsWorld::Impl::FillHit(const RayHitRecord& rec, const Vector3& from, const Vector3& to, float length, RaycastHit& hit) const {
+void PhysicsWorld::Impl::FillHit(const RayHitRecord& rec, const Vector3& from, const Vector3& to, float length,
+                                 RaycastHit& hit) const {
     hit = RaycastHit();
     Vector3 p = Vector3::LerpUnclamped(from, to, rec.fraction);
     hit.set_point(p);
@@ -232,8 +237,8 @@ struct PhysicsWorld::Impl::RayWalk : btBroadphaseRayCallback {
             Box(*static_cast<ColliderEntry*>(o->getUserPointer()), o);
         else
             btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                            btTransform(btQuaternion::getIdentity(), to), o,
-                                            o->getCollisionShape(), o->getWorldTransform(), cb);
+                                            btTransform(btQuaternion::getIdentity(), to), o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
         return true;
     }
     // Slabs in the box's own frame; a ray starting inside reports nothing, as the convex test.
@@ -272,7 +277,8 @@ struct PhysicsWorld::Impl::RayWalk : btBroadphaseRayCallback {
     }
 };
 
-bool PhysicsWorld::Impl::RayLength(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& dir, float& len) {
+bool PhysicsWorld::Impl::RayLength(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& dir,
+                                   float& len) {
     if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0) return false;
     dir = direction.normalized();
     if (dir == Vector3::zero) return false;
@@ -280,7 +286,8 @@ bool PhysicsWorld::Impl::RayLength(const Vector3& origin, const Vector3& directi
     return true;
 }
 
-bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Filter& f, RaycastHit* hit) {
+bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Filter& f,
+                                 RaycastHit* hit) {
     Vector3 dir;
     float len;
     if (!RayLength(origin, direction, maxDistance, dir, len)) return false;
@@ -303,10 +310,9 @@ bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction
             if (hit) FillHit(cb.best, origin, to, len, *hit);
             return true;
         }
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), BV(origin)),
-                                        btTransform(btQuaternion::getIdentity(), BV(to)),
-                                        const_cast<btCollisionObject*>(o), e.shape.get(),
-                                        BT(e.worldCenter, e.worldRotation), cb);
+        btCollisionWorld::rayTestSingle(
+            btTransform(btQuaternion::getIdentity(), BV(origin)), btTransform(btQuaternion::getIdentity(), BV(to)),
+            const_cast<btCollisionObject*>(o), e.shape.get(), BT(e.worldCenter, e.worldRotation), cb);
     } else {
         RayWalk walk(BV(origin), BV(to), cb);
         world.getBroadphase()->rayTest(BV(origin), BV(to), walk);
@@ -316,8 +322,8 @@ bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                   const Filter& f) {
+std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                       float maxDistance, const Filter& f) {
     Vector3 dir;
     float len;
     std::vector<RaycastHit> out;
@@ -352,7 +358,8 @@ struct PhysicsWorld::Impl::ClosestSweep : btCollisionWorld::ConvexResultCallback
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderEntry* e = EntryOf(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!filter.Accept(e) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        int tri = (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        int tri =
+            (e->kind == ColliderShape::Kind::Mesh && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (tri >= 0) {
             Vector3 a, b, c;
             if (impl->MeshTriangle(*e, tri, a, b, c) && Vector3::Dot(Vector3::Cross(b - a, c - a), dir) >= 0)
@@ -369,8 +376,8 @@ struct PhysicsWorld::Impl::ClosestSweep : btCollisionWorld::ConvexResultCallback
     }
 };
 
-bool PhysicsWorld::Impl::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, const Filter& f,
-                RaycastHit* hit) {
+bool PhysicsWorld::Impl::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                    const Filter& f, RaycastHit* hit) {
     Vector3 dir;
     float len;
     if (!RayLength(origin, direction, maxDistance, dir, len) || !(radius > 0) || !std::isfinite(radius)) return false;
@@ -419,7 +426,8 @@ struct PhysicsWorld::Impl::OverlapCollector : btCollisionWorld::ContactResultCal
     }
 };
 
-std::vector<ColliderEntry*> PhysicsWorld::Impl::Overlap(btConvexShape& shape, const btTransform& pose, const Filter& f, bool first) {
+std::vector<ColliderEntry*> PhysicsWorld::Impl::Overlap(btConvexShape& shape, const btTransform& pose, const Filter& f,
+                                                        bool first) {
     Sync();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -447,8 +455,9 @@ struct PhysicsWorld::Impl::ControllerSweepCallback : btCollisionWorld::ConvexRes
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderEntry* e = EntryOf(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!e || !impl->Blocks(self, e) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        Vector3 n = EV(normalInWorldSpace ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        Vector3 n =
+            EV(normalInWorldSpace ? r.m_hitNormalLocal
+                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         n = n.normalized();
         if (Vector3::Dot(n, delta) >= 0) return m_closestHitFraction;  // moving away from it
         m_closestHitFraction = r.m_hitFraction;
@@ -504,7 +513,8 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
             const btBroadphaseProxy* p = o->getBroadphaseHandle();
             if (!p || !TestAabbAgainstAabb2(lo0, hi0, p->m_aabbMin, p->m_aabbMax)) continue;
             if (o->getUserIndex() == kStandalone &&
-                Impl::BoxOutOfReach(*static_cast<const ColliderEntry*>(o->getUserPointer()), bottom, top, radius, delta))
+                Impl::BoxOutOfReach(*static_cast<const ColliderEntry*>(o->getUserPointer()), bottom, top, radius,
+                                    delta))
                 continue;
             btCollisionWorld::objectQuerySingle(&capsule, from, to, o, o->getCollisionShape(), o->getWorldTransform(),
                                                 cb, 0.0f);
@@ -523,8 +533,8 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
 // Whether a standalone box's face plane keeps the swept capsule off it: clear of it by more
 // than the sweep's contact tolerance all the way, or resting on it (at no distance) and not
 // moving towards it. The sweep could then report nothing, or only a contact the move leaves.
-bool PhysicsWorld::Impl::BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top,
-                                       float radius, const Vector3& delta) {
+bool PhysicsWorld::Impl::BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top, float radius,
+                                       const Vector3& delta) {
     if (e.kind != ColliderShape::Kind::Box || !e.shape || e.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     constexpr float kClear = 0.002f;  // twice the convex cast's contact tolerance
     const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};

@@ -114,8 +114,10 @@ TEST_P(MovedSyncOffTest, AColliderMovedWhileOffIsFoundWhereItIsWhenBack) {
     GameObject* root = Chain(Vector3(0, 0.5f, 5), &leaf);
     ASSERT_TRUE(RayHits(Vector3(0, 0.5f, 0), Vector3::forward, "Leaf"));
     auto off = [&](bool v) {
-        if (GetParam().deactivateObject) leaf->SetActive(!v);
-        else leaf->GetComponent<Collider>()->set_enabled(!v);
+        if (GetParam().deactivateObject)
+            leaf->SetActive(!v);
+        else
+            leaf->GetComponent<Collider>()->set_enabled(!v);
     };
     off(true);
     EXPECT_FALSE(RayHits(Vector3(0, 0.5f, 0), Vector3::forward, "Leaf"));
