@@ -459,7 +459,7 @@ struct GlRenderer::Impl {
         glUniform1i(uLit, 1);
         SetFog(world.renderSettings(), true);
 
-        std::vector<Deferred> transparent;
+        std::vector<Deferred> opaque, transparent;
         std::vector<ParticleSystemRenderer*> particles;
         for (Renderer* r : world.renderers()) {
             if (!cam.DrawsLayer(r->gameObject()->layer())) continue;
@@ -474,7 +474,6 @@ struct GlRenderer::Impl {
             if (!dynamic_cast<SkinnedMeshRenderer*>(r) && frustum.Outside(bounds)) continue;
             const GpuMesh* g = Upload(mesh);
             glm::mat4 model = r->transform()->localToWorldMatrix().ToGlm();
-            bool lit = false;
             const auto& mats = r->sharedMaterials();
             int subs = static_cast<int>(g->ranges.size());
             int drawn = mats.empty() ? subs : std::min(subs, static_cast<int>(mats.size()));
@@ -484,10 +483,16 @@ struct GlRenderer::Impl {
                     transparent.push_back({g, i, model, c, Vector3::Distance(eye, r->transform()->position()), bounds});
                     continue;
                 }
-                if (!lit) UseLightsFor(bounds);
-                lit = true;
-                DrawSub(*g, i, model, c);
+                Vector3 near = Vector3::Max(bounds.min(), Vector3::Min(eye, bounds.max()));
+                opaque.push_back({g, i, model, c, Vector3::Distance(eye, near), bounds});
             }
+        }
+        // Nearest first, so that the depth test spares the shading of what lies behind.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const Deferred& a, const Deferred& b) { return a.distance < b.distance; });
+        for (auto& d : opaque) {
+            UseLightsFor(d.bounds);
+            DrawSub(*d.gpu, d.submesh, d.model, d.color);
         }
 
         glEnable(GL_BLEND);
