@@ -353,6 +353,8 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> Overlap(btConvexShape& shape, const btTransform& pose, const Filter& f, bool first);
     struct ControllerSweepCallback;
     bool Blocks(const ColliderEntry* self, const ColliderEntry* e) const;
+    static bool LandsOnBox(const ColliderEntry& e, const Vector3& bottom, float radius, const Vector3& delta,
+                           float& fraction);
     static bool BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top, float radius,
                               const Vector3& delta);
     static btCapsuleShape CapsuleBetween(const Vector3& bottom, const Vector3& top, float radius);

@@ -512,10 +512,19 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
             if (cb.m_closestHitFraction == 0) break;
             const btBroadphaseProxy* p = o->getBroadphaseHandle();
             if (!p || !TestAabbAgainstAabb2(lo0, hi0, p->m_aabbMin, p->m_aabbMax)) continue;
-            if (o->getUserIndex() == kStandalone &&
-                Impl::BoxOutOfReach(*static_cast<const ColliderEntry*>(o->getUserPointer()), bottom, top, radius,
-                                    delta))
-                continue;
+            if (o->getUserIndex() == kStandalone) {
+                const auto& e = *static_cast<const ColliderEntry*>(o->getUserPointer());
+                if (Impl::BoxOutOfReach(e, bottom, top, radius, delta)) continue;
+                float fraction = 0;
+                if (Impl::LandsOnBox(e, bottom, radius, delta, fraction)) {
+                    if (fraction <= 1.0f) {
+                        Vector3 point = bottom + delta * fraction - Vector3::up * radius;
+                        btCollisionWorld::LocalConvexResult r(o, nullptr, btVector3(0, 1, 0), BV(point), fraction);
+                        cb.addSingleResult(r, true);
+                    }
+                    continue;
+                }
+            }
             btCollisionWorld::objectQuerySingle(&capsule, from, to, o, o->getCollisionShape(), o->getWorldTransform(),
                                                 cb, 0.0f);
         }
@@ -550,6 +559,29 @@ bool PhysicsWorld::Impl::BoxOutOfReach(const ColliderEntry& e, const Vector3& bo
         if ((lo >= boxHi && d >= 0) || (hi <= boxLo && d <= 0)) return true;
     }
     return false;
+}
+
+// A capsule falling straight onto the flat top of an upright box, its lowest sphere wholly
+// above the face: it lands where the sphere's lowest point meets the face. False when the
+// case is any other (the convex cast decides); fraction above 1: it does not get there.
+bool PhysicsWorld::Impl::LandsOnBox(const ColliderEntry& e, const Vector3& bottom, float radius, const Vector3& delta,
+                                    float& fraction) {
+    if (e.kind != ColliderShape::Kind::Box || !e.shape || e.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    if (delta.x != 0 || delta.z != 0 || !(delta.y < 0)) return false;
+    const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+    int vertical = -1;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs((e.worldRotation * axes[i]).y) > 1.0f - 1e-6f) vertical = i;
+    if (vertical < 0) return false;
+    // Bullet rounds a box's edges by its margin: the flat part of the face is inset by it.
+    float margin = e.shape->getMargin();
+    Vector3 local = Quaternion::Inverse(e.worldRotation) * (bottom - e.worldCenter);
+    for (int i = 0; i < 3; ++i)
+        if (i != vertical && std::fabs(local[i]) > e.halfExtents[i] - margin) return false;
+    float gap = bottom.y - radius - (e.worldCenter.y + e.halfExtents[vertical]);
+    if (gap < 0) return false;
+    fraction = gap / -delta.y;
+    return true;
 }
 
 void PhysicsWorld::BeginControllerMove(const CharacterController* cc, const Vector3& lo, const Vector3& hi) {
