@@ -1,5 +1,6 @@
 // Physics costs, side by side in one run:
 //   an engine Raycast against a raw Bullet ray test on the same world (goal: at most 1.3×);
+//   a Raycast right after one object moved against a clean one (goal: at most 1.5×);
 //   one CharacterController.Move in a furnished room (the player makes 12-16 a frame).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -28,6 +29,7 @@ struct House {
     std::unique_ptr<Runtime> rt;
     PhysicsWorld* world = nullptr;
     CharacterController* player = nullptr;
+    GameObject* door = nullptr;  // a box on a hinge that something moves every frame
     std::vector<std::pair<Vector3, Vector3>> rays;  // origin, direction
     int colliders = 0;
 
@@ -86,6 +88,11 @@ struct House {
             }
         GameObject::Create("Rug")->AddComponent<MeshCollider>()->SetMesh(v, t);
         ++colliders;
+        GameObject* hinge = GameObject::Create("Hinge");
+        hinge->transform()->set_position(Vector3(-9, 0, 0));
+        door = Box(Vector3(0, 0, 0), Vector3(0.9f, 2.0f, 0.05f));
+        door->transform()->SetParent(hinge->transform(), false);
+        door->transform()->set_localPosition(Vector3(0.45f, 1.0f, 0));
 
         GameObject* p = GameObject::Create("Player");
         p->transform()->set_position(Vector3(3, 0.1f, 3));
@@ -125,6 +132,25 @@ void BM_EngineRaycast(benchmark::State& state) {
     state.counters["colliders"] = h.colliders;
 }
 BENCHMARK(BM_EngineRaycast);
+
+// The same rays, each right after the door's hinge turned a little.
+void BM_RaycastAfterOneMoved(benchmark::State& state) {
+    House& h = TheHouse();
+    Transform* hinge = h.door->transform()->parent();
+    size_t i = 0;
+    int hits = 0;
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.5f;
+        hinge->set_localRotation(Quaternion::Euler(0, std::fmod(angle, 90.0f), 0));
+        auto& [o, d] = h.rays[i++ & 255];
+        RaycastHit hit;
+        hits += Physics::Raycast(o, d, hit, 20.0f) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit%"] = 100.0 * hits / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastAfterOneMoved);
 
 void BM_BulletRaycast(benchmark::State& state) {
     House& h = TheHouse();

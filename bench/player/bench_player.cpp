@@ -42,4 +42,17 @@ void BM_PlayerFrame(benchmark::State& state) {
 // The argument is the number of collision passes (1 by default, at most 8).
 BENCHMARK(BM_PlayerFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+// One whole frame of the match scene, headless, every component in it, the player walking.
+void BM_MatchSceneFrame(benchmark::State& state) {
+    House house(1);
+    for (auto _ : state) {
+        InputManager::SetMovementInput(Engine::Vector3(0.3f, 0, 1));
+        InputManager::SetMouseInput(Engine::Vector2(0.5f, 0));
+        house.h.Step();
+    }
+    InputManager::SetMovementInput(Engine::Vector3::zero);
+    InputManager::SetMouseInput(Engine::Vector2(0, 0));
+}
+BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

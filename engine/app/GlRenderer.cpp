@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -165,6 +166,41 @@ struct GlRenderer::Impl {
         glm::mat4 model;
         Color color;
         float distance;
+        Bounds bounds;
+    };
+
+    // A light as the shader takes it, gathered once a camera.
+    struct LightSlot {
+        Light* light;
+        int type;
+        float color[3], pos[3], dir[3];
+        float range, spot;
+    };
+    std::vector<LightSlot> frameLights;
+    std::vector<int> chosenLights, uploadedLights;
+    bool lightsUploaded = false;
+
+    // The six planes of a view-projection, as (normal, offset) with the inside positive.
+    struct Frustum {
+        glm::vec4 planes[6];
+        explicit Frustum(const glm::mat4& m) {
+            glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+            glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+            planes[0] = r3 + r0;
+            planes[1] = r3 - r0;
+            planes[2] = r3 + r1;
+            planes[3] = r3 - r1;
+            planes[4] = r3 + r2;
+            planes[5] = r3 - r2;
+        }
+        bool Outside(const Bounds& b) const {
+            Vector3 c = b.center(), e = b.extents();
+            for (const glm::vec4& p : planes) {
+                float reach = std::fabs(p.x) * e.x + std::fabs(p.y) * e.y + std::fabs(p.z) * e.z;
+                if (p.x * c.x + p.y * c.y + p.z * c.z + p.w + reach < 0) return true;
+            }
+            return false;
+        }
     };
 
     GLuint program = 0;
@@ -306,23 +342,72 @@ struct GlRenderer::Impl {
         glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
     }
 
-    // The lights that matter most to a view from eye, when there are more than the shader takes.
-    void SetLights(RenderWorld& world, const Vector3& eye) {
+    // Every light that is drawn, in enable order, once a camera.
+    void GatherLights(RenderWorld& world) {
+        frameLights.clear();
+        for (Light* l : world.lights()) {
+            if (l->type() == LightType::Area) continue;
+            LightSlot s{};
+            s.light = l;
+            s.type = static_cast<int>(l->type());
+            Color c = l->color() * l->intensity();
+            Vector3 p = l->transform()->position(), d = l->transform()->forward();
+            for (int k = 0; k < 3; ++k) {
+                s.color[k] = c[k];
+                s.pos[k] = p[k];
+                s.dir[k] = d[k];
+            }
+            s.range = l->range();
+            s.spot = std::cos(l->spotAngle() * 0.5f * Mathf::Deg2Rad);
+            frameLights.push_back(s);
+        }
+        lightsUploaded = false;
+    }
+
+    // The lights that reach an object's bounds: the others add nothing to its pixels (their
+    // attenuation is zero beyond the range). When more than the shader takes reach it, those
+    // it is deepest inside the reach of, as for a view. Uploaded only when the set changes.
+    void UseLightsFor(const Bounds& b) {
+        chosenLights.clear();
+        Vector3 lo = b.min(), hi = b.max();
+        for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
+            const LightSlot& s = frameLights[static_cast<size_t>(i)];
+            if (s.type != static_cast<int>(LightType::Directional)) {
+                float d2 = 0;
+                for (int k = 0; k < 3; ++k) {
+                    float v = std::clamp(s.pos[k], lo[k], hi[k]) - s.pos[k];
+                    d2 += v * v;
+                }
+                if (d2 > s.range * s.range) continue;
+            }
+            chosenLights.push_back(i);
+        }
+        if (chosenLights.size() > static_cast<size_t>(kMaxLights)) {
+            Vector3 c = b.center();
+            auto key = [&](int i) {
+                const LightSlot& s = frameLights[static_cast<size_t>(i)];
+                if (s.type == static_cast<int>(LightType::Directional)) return -Mathf::Infinity;
+                return Vector3::Distance(c, Vector3(s.pos[0], s.pos[1], s.pos[2])) - s.range;
+            };
+            std::stable_sort(chosenLights.begin(), chosenLights.end(), [&](int a, int b2) { return key(a) < key(b2); });
+            chosenLights.resize(kMaxLights);
+            std::sort(chosenLights.begin(), chosenLights.end());
+        }
+        if (lightsUploaded && chosenLights == uploadedLights) return;
         int types[kMaxLights] = {};
         float colors[kMaxLights * 3] = {}, pos[kMaxLights * 3] = {}, dirs[kMaxLights * 3] = {};
         float ranges[kMaxLights] = {}, spot[kMaxLights] = {};
         int n = 0;
-        for (Light* l : world.LightsFor(eye, kMaxLights)) {
-            types[n] = static_cast<int>(l->type());
-            Color c = l->color() * l->intensity();
-            Vector3 p = l->transform()->position(), d = l->transform()->forward();
+        for (int i : chosenLights) {
+            const LightSlot& s = frameLights[static_cast<size_t>(i)];
+            types[n] = s.type;
             for (int k = 0; k < 3; ++k) {
-                colors[n * 3 + k] = c[k];
-                pos[n * 3 + k] = p[k];
-                dirs[n * 3 + k] = d[k];
+                colors[n * 3 + k] = s.color[k];
+                pos[n * 3 + k] = s.pos[k];
+                dirs[n * 3 + k] = s.dir[k];
             }
-            ranges[n] = l->range();
-            spot[n] = std::cos(l->spotAngle() * 0.5f * Mathf::Deg2Rad);
+            ranges[n] = s.range;
+            spot[n] = s.spot;
             ++n;
         }
         glUniform1i(uLightCount, n);
@@ -332,6 +417,8 @@ struct GlRenderer::Impl {
         glUniform3fv(uLightDir, kMaxLights, dirs);
         glUniform1fv(uLightRange, kMaxLights, ranges);
         glUniform1fv(uSpotCos, kMaxLights, spot);
+        uploadedLights = chosenLights;
+        lightsUploaded = true;
     }
 
     void SetFog(const RenderSettingsData& s, bool on) {
@@ -362,7 +449,8 @@ struct GlRenderer::Impl {
         glUniformMatrix4fv(uView, 1, GL_FALSE, glm::value_ptr(view));
         glUniformMatrix4fv(uProj, 1, GL_FALSE, glm::value_ptr(proj));
         Vector3 eye = cam.transform()->position();
-        SetLights(world, eye);
+        GatherLights(world);
+        Frustum frustum(proj * view);
 
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
@@ -371,7 +459,7 @@ struct GlRenderer::Impl {
         glUniform1i(uLit, 1);
         SetFog(world.renderSettings(), true);
 
-        std::vector<Deferred> transparent;
+        std::vector<Deferred> opaque, transparent;
         std::vector<ParticleSystemRenderer*> particles;
         for (Renderer* r : world.renderers()) {
             if (!cam.DrawsLayer(r->gameObject()->layer())) continue;
@@ -381,6 +469,9 @@ struct GlRenderer::Impl {
             }
             auto mesh = r->drawnMesh();
             if (!mesh || mesh->vertexCount() == 0) continue;
+            // Skinned bounds do not follow the pose: those are always drawn.
+            Bounds bounds = r->bounds();
+            if (!dynamic_cast<SkinnedMeshRenderer*>(r) && frustum.Outside(bounds)) continue;
             const GpuMesh* g = Upload(mesh);
             glm::mat4 model = r->transform()->localToWorldMatrix().ToGlm();
             const auto& mats = r->sharedMaterials();
@@ -389,11 +480,19 @@ struct GlRenderer::Impl {
             for (int i = 0; i < drawn; ++i) {
                 Color c = mats.empty() || !mats[static_cast<size_t>(i)] ? kMissingMaterial : mats[static_cast<size_t>(i)]->color();
                 if (c.a < 0.999f) {
-                    transparent.push_back({g, i, model, c, Vector3::Distance(eye, r->transform()->position())});
+                    transparent.push_back({g, i, model, c, Vector3::Distance(eye, r->transform()->position()), bounds});
                     continue;
                 }
-                DrawSub(*g, i, model, c);
+                Vector3 near = Vector3::Max(bounds.min(), Vector3::Min(eye, bounds.max()));
+                opaque.push_back({g, i, model, c, Vector3::Distance(eye, near), bounds});
             }
+        }
+        // Nearest first, so that the depth test spares the shading of what lies behind.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const Deferred& a, const Deferred& b) { return a.distance < b.distance; });
+        for (auto& d : opaque) {
+            UseLightsFor(d.bounds);
+            DrawSub(*d.gpu, d.submesh, d.model, d.color);
         }
 
         glEnable(GL_BLEND);
@@ -401,7 +500,10 @@ struct GlRenderer::Impl {
         glDepthMask(GL_FALSE);
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const Deferred& a, const Deferred& b) { return a.distance > b.distance; });
-        for (auto& d : transparent) DrawSub(*d.gpu, d.submesh, d.model, d.color);
+        for (auto& d : transparent) {
+            UseLightsFor(d.bounds);
+            DrawSub(*d.gpu, d.submesh, d.model, d.color);
+        }
 
         // Particles: unlit billboards facing the camera.
         glDisable(GL_CULL_FACE);

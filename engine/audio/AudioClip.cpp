@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioWorld.h"
 #include "engine/audio/VorbisDecode.h"
@@ -105,21 +104,32 @@ bool DecodeWav(const std::vector<uint8_t>& b, int& channels, int& frequency, std
     size_t count = frames * channels;
     out.resize(count);
     const uint8_t* p = data;
+    float* o = out.data();
+    // One loop per sample format, so the inner loop does no per-sample dispatch.
+    if (pcm && bits == 16) {
+        for (size_t i = 0; i < count; ++i, p += 2) o[i] = static_cast<int16_t>(U16(p)) / 32768.0f;
+        return true;  // integer samples are always finite
+    }
+    if (pcm && bits == 8) {
+        for (size_t i = 0; i < count; ++i) o[i] = (static_cast<int>(p[i]) - 128) / 128.0f;
+        return true;
+    }
+    if (pcm && bits == 24) {
+        for (size_t i = 0; i < count; ++i, p += 3) {
+            int32_t s = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
+                                             (static_cast<uint32_t>(p[2]) << 24)) >> 8;
+            o[i] = s / 8388608.0f;
+        }
+        return true;
+    }
+    if (pcm) {
+        for (size_t i = 0; i < count; ++i, p += 4)
+            o[i] = static_cast<float>(static_cast<int32_t>(U32(p)) / 2147483648.0);
+        return true;
+    }
     for (size_t i = 0; i < count; ++i, p += bytes) {
         float v = 0;
-        if (pcm) {
-            switch (bits) {
-                case 8: v = (static_cast<int>(p[0]) - 128) / 128.0f; break;
-                case 16: v = static_cast<int16_t>(U16(p)) / 32768.0f; break;
-                case 24: {
-                    int32_t s = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
-                                                     (static_cast<uint32_t>(p[2]) << 24)) >> 8;
-                    v = s / 8388608.0f;
-                    break;
-                }
-                default: v = static_cast<float>(static_cast<int32_t>(U32(p)) / 2147483648.0); break;
-            }
-        } else if (bits == 32) {
+        if (bits == 32) {
             uint32_t u = U32(p);
             std::memcpy(&v, &u, 4);
         } else {
@@ -128,8 +138,7 @@ bool DecodeWav(const std::vector<uint8_t>& b, int& channels, int& frequency, std
             std::memcpy(&d, &u, 8);
             v = static_cast<float>(d);
         }
-        if (!std::isfinite(v)) v = 0;
-        out[i] = v;
+        o[i] = std::isfinite(v) ? v : 0.0f;
     }
     return true;
 }
@@ -223,12 +232,23 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot be read";
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One block read of the whole file.
+    std::streamoff size = in.tellg();
+    if (size < 0) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = "cannot be read";
+        return nullptr;
+    }
     return Decode(std::filesystem::path(fullPath).stem().string(), bytes, error);
 }
 

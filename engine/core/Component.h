@@ -1,8 +1,10 @@
 #pragma once
 // Components live on a GameObject. Behaviour adds the enabled flag, the per-frame messages and
 // routines; engine components (colliders, renderers, sources) are behaviours too.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -84,6 +86,12 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
+    // The per-frame messages a type overrides, decided once per type from its declarations:
+    // the loop calls a behaviour only in the phases it overrides. Unknown types get all.
+    enum FrameMessage : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameMessages = 7 };
+    template <class T>
+    static constexpr uint8_t FrameMessagesOf();
+
 private:
     friend class Runtime;
     friend class GameObject;
@@ -93,8 +101,34 @@ private:
     bool everActive_ = false;
     bool inActiveList_ = false;
     bool pendingStart_ = false;
+    uint8_t frameMessages_ = 0xFF;  // 0xFF: not decided yet
+    int executionOrder_ = 0;
     uint64_t sequence_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// A message counts as overridden unless it is plainly Behaviour's own (an inaccessible or
+// overloaded name counts as overridden).
+template <class T>
+constexpr uint8_t Behaviour::FrameMessagesOf() {
+    using Plain = void (Behaviour::*)();
+    uint8_t m = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) m |= kFixedUpdate;
+    } else {
+        m |= kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) m |= kUpdate;
+    } else {
+        m |= kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) m |= kLateUpdate;
+    } else {
+        m |= kLateUpdate;
+    }
+    return m;
+}
 
 }  // namespace Engine

@@ -44,6 +44,8 @@ public:
     T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            static_cast<Behaviour*>(raw)->frameMessages_ = Behaviour::FrameMessagesOf<T>();
         AddComponentInternal(std::move(c));
         return raw;
     }

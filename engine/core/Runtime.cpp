@@ -12,10 +12,18 @@ namespace Engine {
 namespace {
 Runtime* g_current = nullptr;
 
-int OrderOf(const Behaviour* b) {
-    const TypeInfo* t = b->Type();
-    return t ? t->executionOrder : 0;
+template <class Fn>
+void Guarded(const char* where, Object* who, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()), e);
+    } catch (...) {
+        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()));
+    }
 }
+
+constexpr uint8_t kPhaseBits[3] = {Behaviour::kFixedUpdate, Behaviour::kUpdate, Behaviour::kLateUpdate};
 }  // namespace
 
 Runtime* Runtime::Current() { return g_current; }
@@ -77,15 +85,7 @@ Runtime::~Runtime() {
     g_current = previous_;
 }
 
-void Runtime::Guard(const char* where, Object* who, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()), e);
-    } catch (...) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()));
-    }
-}
+void Runtime::Guard(const char* where, Object* who, const std::function<void()>& fn) { Guarded(where, who, fn); }
 
 // ---------------------------------------------------------------- frame
 
@@ -175,17 +175,31 @@ void Runtime::RunPendingStarts() {
     }
 }
 
+// Walks the phase's list as it stood when the phase began: a change during the walk first
+// copies it (BeforePhaseListChange), and the walk goes on over the copy.
 void Runtime::RunPhase(Phase p) {
-    std::vector<Behaviour*> snapshot = activeList_;
+    const std::vector<Behaviour*>& list = phaseLists_[static_cast<int>(p)];
     const char* where = p == Phase::Fixed ? "FixedUpdate" : p == Phase::Update ? "Update" : "LateUpdate";
-    for (Behaviour* b : snapshot) {
+    PhaseWalk walk{&list, {}, false, walking_};
+    walking_ = &walk;
+    for (size_t i = 0;; ++i) {
+        const std::vector<Behaviour*>& v = walk.copied ? walk.snapshot : list;
+        if (i >= v.size()) break;
+        Behaviour* b = v[i];
         if (!b->IsAlive() || !b->started_ || !b->inActiveList_) continue;
-        Guard(where, b, [b, p] {
-            if (p == Phase::Fixed) b->FixedUpdate();
-            else if (p == Phase::Update) b->Update();
-            else b->LateUpdate();
-        });
+        if (p == Phase::Fixed) Guarded(where, b, [b] { b->FixedUpdate(); });
+        else if (p == Phase::Update) Guarded(where, b, [b] { b->Update(); });
+        else Guarded(where, b, [b] { b->LateUpdate(); });
     }
+    walking_ = walk.outer;
+}
+
+void Runtime::BeforePhaseListChange(const std::vector<Behaviour*>& list) {
+    for (PhaseWalk* w = walking_; w; w = w->outer)
+        if (w->list == &list && !w->copied) {
+            w->snapshot = list;
+            w->copied = true;
+        }
 }
 
 // ---------------------------------------------------------------- objects
@@ -259,12 +273,22 @@ void Runtime::DisableBehaviour(Behaviour* b) {
 void Runtime::AddToActiveList(Behaviour* b) {
     if (b->inActiveList_) return;
     b->inActiveList_ = true;
-    int order = OrderOf(b);
-    auto it = std::upper_bound(activeList_.begin(), activeList_.end(), b, [order](Behaviour* x, Behaviour* y) {
-        int oy = OrderOf(y);
-        return order != oy ? order < oy : x->sequence_ < y->sequence_;
-    });
-    activeList_.insert(it, b);
+    if (b->frameMessages_ == 0xFF) {
+        const TypeInfo* t = b->Type();
+        b->frameMessages_ = t ? t->frameMessages : static_cast<uint8_t>(Behaviour::kAllFrameMessages);
+    }
+    if (const TypeInfo* t = b->Type()) b->executionOrder_ = t->executionOrder;
+    auto before = [](Behaviour* x, Behaviour* y) {
+        return x->executionOrder_ != y->executionOrder_ ? x->executionOrder_ < y->executionOrder_
+                                                         : x->sequence_ < y->sequence_;
+    };
+    activeList_.insert(std::upper_bound(activeList_.begin(), activeList_.end(), b, before), b);
+    for (int i = 0; i < 3; ++i) {
+        if (!(b->frameMessages_ & kPhaseBits[i])) continue;
+        auto& list = phaseLists_[i];
+        BeforePhaseListChange(list);
+        list.insert(std::upper_bound(list.begin(), list.end(), b, before), b);
+    }
 }
 
 void Runtime::RemoveFromActiveList(Behaviour* b) {
@@ -272,6 +296,14 @@ void Runtime::RemoveFromActiveList(Behaviour* b) {
     b->inActiveList_ = false;
     auto it = std::find(activeList_.begin(), activeList_.end(), b);
     if (it != activeList_.end()) activeList_.erase(it);
+    for (int i = 0; i < 3; ++i) {
+        if (!(b->frameMessages_ & kPhaseBits[i])) continue;
+        auto& list = phaseLists_[i];
+        auto at = std::find(list.begin(), list.end(), b);
+        if (at == list.end()) continue;
+        BeforePhaseListChange(list);
+        list.erase(at);
+    }
 }
 
 void Runtime::OnActiveChanged(GameObject* go, bool wasActive) {
@@ -466,6 +498,7 @@ GameObject* Runtime::CloneHierarchy(GameObject* original, Transform* parent, std
     copy->transform_.localPosition_ = original->transform_.localPosition_;
     copy->transform_.localRotation_ = original->transform_.localRotation_;
     copy->transform_.localScale_ = original->transform_.localScale_;
+    copy->transform_.Changed();
     if (parent) copy->transform_.SetParent(parent, false);
     map[original] = copy;
     map[&original->transform_] = &copy->transform_;

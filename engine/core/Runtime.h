@@ -225,6 +225,17 @@ private:
     std::vector<GameObject*> built_;
 
     std::vector<Behaviour*> activeList_;   // enabled behaviours on active objects, by order
+    // Per phase (fixed, update, late), the active behaviours whose type overrides its message.
+    std::vector<Behaviour*> phaseLists_[3];
+    // A phase walking its list; the list is copied only when it changes during the walk.
+    struct PhaseWalk {
+        const std::vector<Behaviour*>* list;
+        std::vector<Behaviour*> snapshot;
+        bool copied = false;
+        PhaseWalk* outer = nullptr;
+    };
+    PhaseWalk* walking_ = nullptr;
+    void BeforePhaseListChange(const std::vector<Behaviour*>& list);
     uint64_t sequence_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
 

@@ -21,21 +21,72 @@ void Transform::set_localScale(const Vector3& s) {
     Changed();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::Changed() {
+    version_ = ++changeCounter_;
+    Invalidate(version_);
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+void Transform::Invalidate(uint64_t version) {
+    if (stale_) return;
+    stale_ = matrixStale_ = inverseStale_ = true;
+    worldVersion_ = version;
+    for (TransformWatcher* w : watchers_) w->TransformMoved();
+    for (Transform* c : children_) c->Invalidate(version);
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    if (std::find(watchers_.begin(), watchers_.end(), w) == watchers_.end()) watchers_.push_back(w);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), w), watchers_.end());
+}
+
+// The same arithmetic as walking the chain of parents each time, so cached values match.
+void Transform::Refresh() const {
+    if (!stale_) return;
+    if (parent_) {
+        const Matrix4x4& pw = parent_->World();
+        worldPosition_ = pw.MultiplyPoint3x4(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    stale_ = false;
+}
+
+const Matrix4x4& Transform::World() const {
+    Refresh();
+    if (matrixStale_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->World() * local : local;
+        matrixStale_ = false;
+    }
+    return world_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return World(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const Matrix4x4& w = World();
+    if (inverseStale_) {
+        worldInverse_ = w.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Refresh();
+    return worldPosition_;
 }
 void Transform::set_position(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Changed();
 }
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    Refresh();
+    return worldRotation_;
 }
 void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
@@ -56,11 +107,11 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     Changed();
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return World().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
-Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(const Vector3& v) const { return World().MultiplyVector(v); }
 Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& d, Space space) {
@@ -105,6 +156,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         r.erase(std::remove(r.begin(), r.end(), go), r.end());
     }
     parent_ = p;
+    Changed();  // the cached world values belong to the old parent
     if (p) {
         p->children_.push_back(this);
         Scene* s = p->gameObject()->scene_;

@@ -1,6 +1,7 @@
 #pragma once
-// Position, rotation and scale in a parent-child tree. World values are computed on demand
-// from the chain of parents; every write bumps a counter so that physics can resync cheaply.
+// Position, rotation and scale in a parent-child tree. World position, rotation and matrix are
+// cached and recomputed only after the transform or a parent changed. Watchers (the physics
+// world's records) hear when a world pose may have moved, so they re-pose only what moved.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "engine/math/Math.h"
 
 namespace Engine {
+
+class Transform;
+
+// Told, once until it reads the pose again, that the watched transform's world pose may have
+// changed (it or a parent was written). Must not touch transforms from the call.
+class TransformWatcher {
+public:
+    virtual void TransformMoved() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform final : public Component {
 public:
@@ -74,16 +87,38 @@ public:
 
     // Bumped by every write to any transform.
     static uint64_t ChangeCounter() { return changeCounter_; }
+    // The counter value of the last write to this transform itself.
+    uint64_t version() const { return version_; }
+    // The counter value of the last write that moved its world pose (its own or a parent's)
+    // while its world values were read since.
+    uint64_t worldVersion() const { return worldVersion_; }
+
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
 
 private:
     friend class GameObject;
     friend class Runtime;
-    void Changed() { ++changeCounter_; }
+    void Changed();
+    void Invalidate(uint64_t version);
+    void Refresh() const;  // world position and rotation
+    const Matrix4x4& World() const;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformWatcher*> watchers_;
+    uint64_t version_ = 0;
+    uint64_t worldVersion_ = 0;
+    // A stale transform's descendants are all stale too, so an invalidation stops at one.
+    mutable bool stale_ = true;
+    mutable bool matrixStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldInverse_;
     static inline uint64_t changeCounter_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ public:
     std::function<std::unique_ptr<Component>()> create;
     std::map<std::string, Operation> operations;
     int executionOrder = 0;
+    uint8_t frameMessages = 7;  // Behaviour::FrameMessage bits the type overrides
 
     // Searches this type, then its registered bases.
     const Operation* FindOperation(const std::string& op) const;
@@ -71,6 +73,7 @@ public:
         if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
                       !std::is_abstract_v<T>)
             info_.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (std::is_base_of_v<Behaviour, T>) info_.frameMessages = Behaviour::FrameMessagesOf<T>();
     }
     TypeBuilder& Base(const std::string& baseName) {
         info_.bases.push_back(baseName);

@@ -227,13 +227,25 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
     inflated_ = cc_.CapsuleAt(start).radius + std::max(cc_.skinWidth_, 0.0f);
     cosLimit_ = std::cos(std::clamp(cc_.slopeLimit_, 0.0f, 90.0f) * Mathf::Deg2Rad);
     pos_ = start;
-    if (cc_.enableOverlapRecovery_) Recover();
-    Vector3 from = pos_;
-
     float vertical = motion.y;
     Vector3 horizontal(motion.x, 0.0f, motion.z);
     bool side = horizontal.sqrMagnitude() > 1e-12f;
     float stepUp = (side && vertical <= 0) ? std::max(cc_.stepOffset_, 0.0f) : 0.0f;
+    // Every pass stays within this box around where it starts: up and down by the step and the
+    // vertical motion, sideways (and up or down a slope) by the horizontal motion.
+    auto gather = [&](const Vector3& at) {
+        auto c = At(at);
+        float reach = inflated_ + horizontal.magnitude() + 0.1f;
+        float up = reach + std::max(vertical, 0.0f) + stepUp;
+        float down = reach + std::max(-vertical, 0.0f) + stepUp;
+        world_->BeginControllerMove(&cc_, Vector3(c.bottom.x - reach, c.bottom.y - down, c.bottom.z - reach),
+                                    Vector3(c.top.x + reach, c.top.y + up, c.top.z + reach));
+    };
+    gather(start);
+    if (cc_.enableOverlapRecovery_) Recover();
+    if (pos_ != start) gather(pos_);
+    Vector3 from = pos_;
+
     bool ground = false;
     Vector3 groundNormal, groundPoint;
     headLine_ = At(from).top.y + inflated_;
@@ -265,12 +277,9 @@ CollisionFlags ControllerMover::Run(const Vector3& motion) {
         }
     }
 
+    world_->EndControllerMove();
     Deliver();
-    if (Alive(&cc_) && Alive(t)) {
-        uint64_t before = Transform::ChangeCounter();
-        t->set_position(pos_);
-        world_->ControllerMoved(&cc_, before);
-    }
+    if (Alive(&cc_) && Alive(t)) t->set_position(pos_);
     cc_.collisionFlags_ = flags_;
     cc_.velocity_ = dt > 0 ? (pos_ - start) / dt : Vector3::zero;
     return flags_;

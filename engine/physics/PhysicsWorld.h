@@ -80,7 +80,8 @@ public:
     // A ray against one collider, whatever its layer.
     bool RaycastCollider(const Collider* collider, const Ray& ray, float maxDistance, RaycastHit* hit);
 
-    // Brings every collider and body up to the pose of its transform; cheap when nothing moved.
+    // Brings the colliders and bodies whose transforms moved since the last sync up to their
+    // poses; the others are not looked at.
     void Sync();
 
     // Engine use: components join, leave and change.
@@ -101,11 +102,13 @@ public:
     // bottom/top, radius) meets moving by delta; hits it moves away from are skipped.
     bool SweepController(const CharacterController* cc, const Vector3& bottom, const Vector3& top, float radius,
                          const Vector3& delta, ControllerSweepHit& hit);
+    // The solid colliders that the sweeps of one move of cc, inside the box lo-hi, can meet are
+    // gathered once; until EndControllerMove its sweeps inside the box test only them.
+    void BeginControllerMove(const CharacterController* cc, const Vector3& lo, const Vector3& hi);
+    void EndControllerMove();
     // How far to push the capsule out of the solid colliders it overlaps (zero when free).
     Vector3 ControllerPenetration(const CharacterController* cc, const Vector3& bottom, const Vector3& top,
                                   float radius);
-    // The controller wrote its transform; counterBefore is Transform::ChangeCounter() before.
-    void ControllerMoved(CharacterController* cc, uint64_t counterBefore);
 
     // The Bullet world, for benchmarks and diagnostics.
     btDiscreteDynamicsWorld* NativeWorld();
