@@ -16,6 +16,7 @@
 #include "GameCore/Bot/FSM/Patrol.h"
 #include "GameCore/Bot/FlowLines.h"
 #include "GameCore/Bot/SpawnPoint/BotSpawnPointsCollection.h"
+#include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/CommonSystem/CameraRenderDisabler.h"
 #include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/CommonSystem/GameReference.h"
@@ -267,14 +268,11 @@ void GameManager::CloseOpenedDoor() {
         if (Door* door = d.get()) CloseDoor(door);
 }
 
-bool GameManager::IsDoorOpenWithPlayer(Door*) {
-    // The door's own IsDoorOpenWithPlayer answers here once doors carry it; until then every
-    // reported door counts as the player's.
-    return true;
-}
+bool GameManager::IsDoorOpenWithPlayer(Door* door) { return door && door->IsDoorOpenWithPlayer(); }
 
-void GameManager::CloseDoor(Door*) {
-    // Writes false into the door's DoorIsOpen container value once doors carry it.
+void GameManager::CloseDoor(Door* door) {
+    if (!door) return;
+    if (BoolCellContainer* open = door->DoorIsOpen()) open->Value = false;
 }
 
 // ---------------------------------------------------------------- resources

@@ -1,0 +1,20 @@
+#include "GameCore/InteractiveObject/Door/InteractiveFinalDoor.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace GameCore::InteractiveObject::Door {
+
+ENGINE_REGISTER(InteractiveFinalDoor, "GameCore.InteractiveObject.Door.InteractiveFinalDoor")
+    .Base("GameCore.InteractiveObject.Door.InteractiveBaseDoor");
+
+void InteractiveFinalDoor::Awake() {
+    if (Engine::GameObject* go = Engine::GameObject::FindWithTag("FinalDoor")) doorTransform.Reset(go->transform());
+    InteractiveBaseDoor::Awake();
+}
+
+Engine::Transform* InteractiveFinalDoor::GetDoorTransform() {
+    if (Engine::Transform* t = doorTransform.get()) return t;
+    return InteractiveBaseDoor::GetDoorTransform();
+}
+
+}  // namespace GameCore::InteractiveObject::Door
