@@ -13,6 +13,9 @@ void InteractiveFinalDoor::Awake() {
 }
 
 Engine::Transform* InteractiveFinalDoor::GetDoorTransform() {
+    // Objects activated after this one are found on first use.
+    if (!doorTransform)
+        if (Engine::GameObject* go = Engine::GameObject::FindWithTag("FinalDoor")) doorTransform.Reset(go->transform());
     if (Engine::Transform* t = doorTransform.get()) return t;
     return InteractiveBaseDoor::GetDoorTransform();
 }
