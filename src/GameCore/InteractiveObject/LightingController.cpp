@@ -24,4 +24,18 @@ bool LightingController::CanLighting() {
     return Analytics::GameMetrics::IsFirstSession();
 }
 
+void LightingController::Start() {
+    if ((switchOffInTutorial && !SaveManager::IsFinishGameTutorial()) || !CanLighting()) {
+        OnCell(true);
+        return;
+    }
+    if (BoolCellContainer* cell = boolCell.get()) binding_ = cell->Cell.Bind(Tidepool::Callback<bool>(this, &LightingController::OnCell));
+}
+
+void LightingController::OnDestroy() { binding_.Dispose(); }
+
+void LightingController::OnCell(bool value) {
+    if (Engine::GameObject* l = lighting.get(); value && l && l->activeSelf()) l->SetActive(false);
+}
+
 }  // namespace GameCore::InteractiveObject

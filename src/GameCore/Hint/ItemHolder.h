@@ -1,0 +1,26 @@
+#pragma once
+// A place the hint path leads to for an item kind that has no scene item.
+#include <map>
+
+#include "GameCore/Item/ItemType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace GameCore {
+
+class ItemHolder : public Engine::Behaviour {
+public:
+    Item::ItemType itemType{};
+
+    // The holder registered for the kind, or none.
+    static ItemHolder* Get(Item::ItemType type);
+
+    void Fields(Engine::FieldVisitor& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::map<Item::ItemType, Engine::Ref<ItemHolder>> dict;
+};
+
+}  // namespace GameCore
