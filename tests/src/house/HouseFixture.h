@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Amble/Player.h"
+#include "GameCore/CellConteiner/BoolCellContainer.h"
+#include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
 #include "UI/Adapter/InputManager.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/core/Debug.h"
@@ -124,6 +126,19 @@ protected:
         cc->set_stepOffset(body.stepOffset);
         cc->set_minMoveDistance(0.0f);
         return cc;
+    }
+    // The house's door of that name (the door object, not its doorway).
+    static GameCore::InteractiveObject::Door::InteractiveBaseDoor* DoorNamed(const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<GameCore::InteractiveObject::Door::InteractiveBaseDoor>() : nullptr;
+    }
+    // Unlocks and opens the door as wiring would, and waits out its swing.
+    void OpenDoor(const std::string& name) {
+        auto* door = DoorNamed(name);
+        ASSERT_NE(door, nullptr) << name;
+        if (auto* lock = door->DevSettings().DoorIsLock.get()) lock->SetValue(false);
+        door->DoorIsOpen()->SetValue(true);
+        h->StepSeconds(1.5f);
     }
     // Walks a controller by total over n frames, pulled down as a walking player is.
     void Walk(CharacterController* cc, const Vector3& total, int n) {

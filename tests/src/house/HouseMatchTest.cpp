@@ -71,6 +71,7 @@ struct WayOut {
 class StartRoomWays : public HouseMatch, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(StartRoomWays, LeavingTheLobbyShowsTheBot) {
+    OpenDoor("LobbyDoor");
     Stand(GetParam().from, GetParam().yaw);
     h->Step(5);
     ASSERT_EQ(exits, 0);
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(House, StartRoomWays,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HouseMatch, ThePorchsFarEndWinsTheMatch) {
+    OpenDoor("FrontDoor");
     Stand({3.0f, 0.05f, 1.0f}, 180);
     WalkForward(2.5f);
     EXPECT_LT(At().z, -1.5f);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "HouseFixture.h"
+#include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -51,6 +52,26 @@ TEST_P(RoomPaths, TheRoomIsReachedFromTheLobby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(House, RoomPaths, ::testing::ValuesIn(Rooms()), RoomName());
+
+// Door leaves are no walkable geometry: with every door shut and the mesh built again, every room
+// is still reached from the lobby.
+TEST_F(HouseNavigation, EveryRoomIsReachedWithEveryDoorClosed) {
+    int doors = 0;
+    for (auto* door : Engine::FindObjectsOfType<GameCore::InteractiveObject::Door::InteractiveBaseDoor>()) {
+        door->DoorIsOpen()->SetValue(false);
+        ++doors;
+    }
+    EXPECT_GE(doors, 7);
+    h->StepSeconds(1.5f);
+    ASSERT_TRUE(NavigationWorld::Current()->Build());
+    for (const Room& room : Rooms()) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(room.Spot(), hit, 0.5f, NavMesh::AllAreas)) << room.name;
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(kLobby, hit.position, NavMesh::AllAreas, path)) << room.name;
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete) << room.name;
+    }
+}
 
 TEST_F(HouseNavigation, TheStairsAreTheirOwnArea) {
     NavMeshHit hit;

@@ -50,10 +50,17 @@ TEST_F(HouseWalk, ThePlayerClimbsTheStairsToTheLanding) {
 }
 
 TEST_F(HouseWalk, ThePlayerWalksFromTheLobbyThroughTheDoorwayIntoTheCorridor) {
+    OpenDoor("LobbyDoor");
     Stand({3.5f, 0.05f, 3.0f}, 90);
     WalkForward(1.5f);
     EXPECT_GT(At().x, 5.5f) << "through the lobby's doorway";
     EXPECT_NEAR(At().z, 3.0f, 0.05f);
+}
+
+TEST_F(HouseWalk, AClosedDoorStopsThePlayerInTheDoorway) {
+    Stand({3.5f, 0.05f, 3.0f}, 90);
+    WalkForward(1.5f);
+    EXPECT_LT(At().x, 5.0f) << "stopped by the lobby's door";
 }
 
 }  // namespace
