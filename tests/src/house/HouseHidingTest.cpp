@@ -1,0 +1,135 @@
+// The house's hiding places with the scene's own player: hiding in and out of the corridor
+// locker, and a stand-in search that decides a catch by the hidden mark.
+#include <typeinfo>
+
+#include "Amble/BobModule.h"
+#include "Amble/FootstepController.h"
+#include "GameCore/Events/GameEventManager.h"
+#include "GameCore/HideAndSeek/HideObject.h"
+#include "GameCore/HideAndSeek/HideObjectsController.h"
+#include "GameCore/HideAndSeek/PlayerHiddenMark.h"
+#include "GameCore/Player/PlayerAnimController.h"
+#include "HouseFixture.h"
+#include "UI/Adapter/AdaptersConfig.h"
+#include "UI/Adapter/HideAndSeekAdapter.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/input/KeyCode.h"
+
+namespace HouseTest {
+namespace {
+
+using GameCore::HideObject;
+using GameCore::PlayerHiddenMark;
+
+// The player's scripted animations of hiding, half a second each.
+constexpr const char* kHideAnimations = R"({ "layers": [ { "name": "Base Layer", "stateMachine": {
+    "defaultState": "idle",
+    "states": [ {"name": "idle", "length": 1, "loop": true}, {"name": "hideEnter", "length": 0.5}, {"name": "hideExit", "length": 0.5} ] } } ] })";
+
+// A search as the bot makes one: open the place, then catch the player when his mark names it.
+bool StandInSearch(HideObject* place, GameObject* bot) {
+    place->Action(bot);
+    auto* player = GameObject::FindWithTag("Player");
+    auto* mark = player ? player->GetComponent<PlayerHiddenMark>() : nullptr;
+    return mark && mark->hideObject.get() == place;
+}
+
+class HouseHiding : public HouseFixture {
+protected:
+    void SetUp() override {
+        HouseFixture::SetUp();
+        auto* animator = player->gameObject()->AddComponent<Animator>();
+        std::string error;
+        animator->set_runtimeAnimatorController(AnimatorController::FromJson(kHideAnimations, "player.controller", &error));
+        ASSERT_TRUE(error.empty()) << error;
+        animator->set_enabled(false);
+        h->Step(5);
+        GameCore::HideObject::OnHide.Subscribe(
+            GameCore::Action<HideObject*, bool>([this](HideObject*, bool hidden) { hides.push_back(hidden); }));
+        locker = GameObject::Find("HideLocker")->GetComponent<HideObject>();
+        ASSERT_NE(locker, nullptr);
+        player->TeleportTo(locker->transform()->TransformPoint(Vector3(0, 0.05f, 0.8f)), true);
+        h->Step(5);
+    }
+    void TearDown() override {
+        for (auto& cb : HideObject::OnHide.GetInvocationList()) HideObject::OnHide.UnSubscribe(cb);
+        HouseFixture::TearDown();
+    }
+    bool BobOn() const {
+        for (auto* m : player->Modules())
+            if (typeid(*m) == typeid(Amble::BobModule)) return m->enabled();
+        return false;
+    }
+    bool StepsOn() const { return player->GetComponent<Amble::FootstepController>()->GetFootstepAsset() != nullptr; }
+    bool HideAdapterCurrent() const {
+        return dynamic_cast<GameCore::UI::Adapter::HideAndSeekAdapter*>(GameCore::UI::Adapter::AdaptersConfig::Inst()->CurrentAdapter()) != nullptr;
+    }
+
+    HideObject* locker = nullptr;
+    std::vector<bool> hides;
+};
+
+TEST_F(HouseHiding, TheHidingPlacesRegisterUnderTheirRooms) {
+    auto* controller = GameCore::HideObjectsController::Inst();
+    ASSERT_NE(controller, nullptr);
+    for (auto room : {GameCore::LocationType::Hall1floor, GameCore::LocationType::ChildsRoom, GameCore::LocationType::Bedroom}) {
+        auto* list = controller->GetHideObjects(room);
+        ASSERT_NE(list, nullptr) << static_cast<int>(room);
+        EXPECT_EQ(list->size(), 1u);
+    }
+}
+
+TEST_F(HouseHiding, ThePlayerHidesAndComesOutWithStepsBobAndControlBack) {
+    ASSERT_TRUE(StepsOn());
+    ASSERT_TRUE(BobOn());
+    locker->Action(nullptr);
+    EXPECT_EQ(hides, std::vector<bool>{true});
+    ASSERT_NE(player->GetComponent<PlayerHiddenMark>(), nullptr) << "hidden from the tap on";
+    EXPECT_TRUE(locker->PlayerInside());
+    h->StepSeconds(1.0f);  // the entering animation ends
+    EXPECT_TRUE(PlayerHiddenMark::IsHide);
+    EXPECT_FALSE(StepsOn());
+    EXPECT_FALSE(BobOn());
+    EXPECT_FALSE(player->Controller()->enabled());
+    EXPECT_TRUE(player->enabled()) << "looks round through the hide-and-seek adapter";
+    EXPECT_TRUE(HideAdapterCurrent());
+
+    locker->Action(nullptr);
+    EXPECT_EQ(hides, (std::vector<bool>{true, false}));
+    h->StepSeconds(1.0f);  // the leaving animation ends
+    EXPECT_EQ(player->GetComponent<PlayerHiddenMark>(), nullptr);
+    EXPECT_FALSE(PlayerHiddenMark::IsHide);
+    EXPECT_FALSE(locker->PlayerInside());
+    EXPECT_TRUE(StepsOn());
+    EXPECT_TRUE(BobOn());
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_TRUE(player->enabled());
+    EXPECT_FALSE(HideAdapterCurrent());
+}
+
+TEST_F(HouseHiding, AStandInSearchCatchesThePlayerOnlyInThePlaceHisMarkNames) {
+    GameObject* bot = GameObject::Create("StandInBot");
+    auto* bed = GameObject::Find("HideBed")->GetComponent<HideObject>();
+    EXPECT_FALSE(StandInSearch(locker, bot)) << "nobody hides yet";
+    locker->Action(nullptr);
+    h->StepSeconds(1.0f);
+    EXPECT_FALSE(StandInSearch(bed, bot));
+    EXPECT_TRUE(StandInSearch(locker, bot));
+    EXPECT_TRUE(player->GetComponent<GameCore::PlayerAnimController>()->AnimationMode()) << "frozen by the search";
+    locker->ResetHideObject();
+    EXPECT_FALSE(locker->PlayerInside());
+}
+
+TEST_F(HouseHiding, ACrouchingPlayerIsStoodUpBeforeHeHides) {
+    // A latched crouch, as the toggle button leaves it.
+    player->Movement().Crouch().crouchToggle = Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::CrouchToggleOnly;
+    player->ForceChangeCrouchState();
+    h->Step(5);
+    ASSERT_TRUE(player->IsCrouching());
+    locker->Action(nullptr);
+    EXPECT_FALSE(player->IsCrouching());
+}
+
+}  // namespace
+}  // namespace HouseTest
