@@ -152,14 +152,22 @@ void HideObject::EnterPlayer() {
 }
 
 void HideObject::PlayEnterAnimation() {
+    bool animated = false;
     if (PlayerAnimController* anim = PlayerAnim()) {
         anim->Play(_enterState.StartAnimPoint.get(), _enterState.PlayerAnimName);
         anim->OnExitAnimation.Subscribe(GameCore::Action<>(this, &HideObject::OnEnterAnimationEnd));
+        animated = anim->animator() != nullptr;
     }
     PlayOpen();
     UI::UIBlackOut::SetBlackOut(Blackout(_enterState));
     _playerInside = true;
     if (auto* v = _visualInteraction.get()) v->set_enabled(false);
+    // A player without a state machine for his scripted animations would wait for their end
+    // for ever: the transition ends at once.
+    if (!animated) {
+        if (Amble::Player* p = MatchPlayer()) p->set_enabled(true);
+        OnEnterAnimationEnd();
+    }
 }
 
 void HideObject::OnEnterAnimationEnd() {
@@ -200,13 +208,20 @@ void HideObject::ExitPlayer() {
 }
 
 void HideObject::PlayExitAnimation() {
+    bool animated = false;
     if (PlayerAnimController* anim = PlayerAnim()) {
         anim->Play(_exitState.StartAnimPoint.get(), _exitState.PlayerAnimName);
         anim->OnExitAnimation.Subscribe(GameCore::Action<>(this, &HideObject::OnExitAnimationEnd));
+        animated = anim->animator() != nullptr;
     }
     PlayOpen();
     _playerInside = false;
     if (auto* v = _visualInteraction.get()) v->set_enabled(false);
+    if (!animated) {
+        if (PlayerAnimController* anim = PlayerAnim()) anim->set_AnimationMode(false);
+        if (Amble::Player* p = MatchPlayer()) p->set_enabled(true);
+        OnExitAnimationEnd();
+    }
 }
 
 void HideObject::OnExitAnimationEnd() {

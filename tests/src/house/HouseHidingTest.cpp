@@ -131,5 +131,21 @@ TEST_F(HouseHiding, ACrouchingPlayerIsStoodUpBeforeHeHides) {
     EXPECT_FALSE(player->IsCrouching());
 }
 
+// The house's player has no state machine for scripted animations: each transition ends at once.
+TEST_F(HouseFixture, WithoutPlayerAnimationsHidingAndLeavingEndAtOnce) {
+    h->Step(5);
+    auto* locker = GameObject::Find("HideLocker")->GetComponent<HideObject>();
+    locker->Action(nullptr);
+    EXPECT_NE(player->GetComponent<PlayerHiddenMark>(), nullptr);
+    EXPECT_FALSE(player->Controller()->enabled());
+    EXPECT_TRUE(player->enabled());
+    locker->Action(nullptr);
+    h->Step(2);
+    EXPECT_EQ(player->GetComponent<PlayerHiddenMark>(), nullptr);
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_TRUE(player->enabled());
+    EXPECT_FALSE(player->GetComponent<GameCore::PlayerAnimController>()->AnimationMode());
+}
+
 }  // namespace
 }  // namespace HouseTest
