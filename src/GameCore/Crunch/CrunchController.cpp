@@ -64,7 +64,8 @@ void CrunchController::TurnOff() {
 void CrunchController::OnDestroy() {
     TurnOff();
     if (doorsSubscribed_)
-        GameEventManager::OnDoorStateChanged.UnSubscribe(Action<Door*, bool>(this, &CrunchController::OnDoorStateChanged));
+        GameEventManager::OnDoorStateChanged.UnSubscribe(
+            Action<Door*, bool>(this, &CrunchController::OnDoorStateChanged));
     doorsSubscribed_ = false;
 }
 

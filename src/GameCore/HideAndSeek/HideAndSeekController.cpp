@@ -70,8 +70,8 @@ Engine::Routine HideAndSeekController::Hiding(Engine::Ref<HideObject> place) {
     }
     std::string placement = "lockerAdvertising_";
     if (HideObject* p = place.get()) placement += HidePlacementName(p->GetHidePlacement());
-    Common::AdsManager::ShowAdsWithNotification(placement, Common::AdsManager::ResultCallback([](Common::AdsResult) {}), true,
-                                                LexiLoc::Localized("AdsLoading.HidingTooLong"));
+    Common::AdsManager::ShowAdsWithNotification(placement, Common::AdsManager::ResultCallback([](Common::AdsResult) {}),
+                                                true, LexiLoc::Localized("AdsLoading.HidingTooLong"));
     AudioManager::Play(PlaySettings("playerExhale", SoundCategory::Player));
     StartRoutine(Hiding(place));
 }

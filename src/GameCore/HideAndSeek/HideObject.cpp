@@ -183,7 +183,8 @@ void HideObject::OnEnterAnimationEnd() {
         v->SetValue(_exitState.VisualInfo);
         v->set_enabled(true);
     }
-    UIManager::OpenScreen(SaveManager::IsFinishGameTutorial() ? ScreenStateEnum::InGameHideAndSeek : ScreenStateEnum::TutorialHide);
+    UIManager::OpenScreen(SaveManager::IsFinishGameTutorial() ? ScreenStateEnum::InGameHideAndSeek
+                                                              : ScreenStateEnum::TutorialHide);
     EnterAnimationOver();
     // Controls back through the hide-and-seek adapter; the steps stay silent for the way out.
     if (anim) anim->set_AnimationMode(false);
@@ -237,7 +238,8 @@ void HideObject::OnExitAnimationEnd() {
         v->SetValue(_enterState.VisualInfo);
         v->set_enabled(true);
     }
-    UIManager::OpenScreen(SaveManager::IsFinishGameTutorial() ? ScreenStateEnum::InGame : ScreenStateEnum::TutorialInventory);
+    UIManager::OpenScreen(SaveManager::IsFinishGameTutorial() ? ScreenStateEnum::InGame
+                                                              : ScreenStateEnum::TutorialInventory);
     ExitAnimationOver();
 }
 

@@ -30,7 +30,9 @@ class BoolCellContainer;
 class MouseRotateAround;
 class PlayerAnimController;
 
-class HideObject : public Engine::Behaviour, public InteractiveObject::IInteractiveObject, public InteractiveObject::IInteractionAnimated {
+class HideObject : public Engine::Behaviour,
+                   public InteractiveObject::IInteractiveObject,
+                   public InteractiveObject::IInteractionAnimated {
 public:
     using OnHideAction = GameCore::Action<HideObject*, bool>;
     // Raised with true when the player enters a place, with false when he leaves it.

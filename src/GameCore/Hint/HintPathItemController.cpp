@@ -42,7 +42,8 @@ void HintPathItemController::OnDestroy() {
     if (handSubscribed_)
         if (Item::StartUp* root = Item::StartUp::Instance())
             if (Item::Inventory* inventory = root->Inventory())
-                inventory->Hand().UnSubscribeOnItemUpdate(Item::OnItemUpdate(this, &HintPathItemController::OnItemUpdate));
+                inventory->Hand().UnSubscribeOnItemUpdate(
+                    Item::OnItemUpdate(this, &HintPathItemController::OnItemUpdate));
     handSubscribed_ = false;
 }
 

@@ -29,7 +29,8 @@ void LightingController::Start() {
         OnCell(true);
         return;
     }
-    if (BoolCellContainer* cell = boolCell.get()) binding_ = cell->Cell.Bind(Tidepool::Callback<bool>(this, &LightingController::OnCell));
+    if (BoolCellContainer* cell = boolCell.get())
+        binding_ = cell->Cell.Bind(Tidepool::Callback<bool>(this, &LightingController::OnCell));
 }
 
 void LightingController::OnDestroy() { binding_.Dispose(); }

@@ -18,7 +18,8 @@ public:
 
     Engine::Vector2 GetRotateInput() override;
     Engine::Vector3 GetMovementInput() override { return Engine::Vector3::zero; }
-    void Prepare() override { _yaw = 0; }
+    // Starts from the view the player had; takes the touch adapter's pad when none is set.
+    void Prepare() override;
     float Yaw() const { return _yaw; }
 
     void Fields(Engine::FieldVisitor& f) override;

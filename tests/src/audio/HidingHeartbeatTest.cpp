@@ -29,12 +29,14 @@ protected:
         controller->beatPitch = {1.0f, 1.5f};
         go->SetActive(true);
         h.Step();
-        GameCore::AudioManager::OnPlay.Subscribe(GameCore::Action<GameCore::AudioSourceItem*>([this](GameCore::AudioSourceItem* item) {
-            played.push_back({item->Id(), Engine::Time::time()});
-        }));
+        GameCore::AudioManager::OnPlay.Subscribe(
+            GameCore::Action<GameCore::AudioSourceItem*>([this](GameCore::AudioSourceItem* item) {
+                played.push_back({item->Id(), Engine::Time::time()});
+            }));
     }
     void TearDown() override {
-        for (auto& cb : GameCore::AudioManager::OnPlay.GetInvocationList()) GameCore::AudioManager::OnPlay.UnSubscribe(cb);
+        for (auto& cb : GameCore::AudioManager::OnPlay.GetInvocationList())
+            GameCore::AudioManager::OnPlay.UnSubscribe(cb);
         for (auto& cb : HideObject::OnHide.GetInvocationList()) HideObject::OnHide.UnSubscribe(cb);
     }
     int Count(const std::string& id) const {

@@ -74,31 +74,38 @@ struct DoorSetup {
 };
 
 inline std::string Replace(std::string s, const std::string& what, const std::string& with) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
     return s;
 }
 
 class DoorFixture : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (auto& cb : GameEventManager::OnDoorStateChanged.GetInvocationList()) GameEventManager::OnDoorStateChanged.UnSubscribe(cb);
-        for (auto& cb : GameEventManager::OnAttention.GetInvocationList()) GameEventManager::OnAttention.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::OnIngameMessage.GetInvocationList()) UIEventManager::OnIngameMessage.UnSubscribe(cb);
-        for (auto& cb : UIEventManager::OnInGameItemMessage.GetInvocationList()) UIEventManager::OnInGameItemMessage.UnSubscribe(cb);
+        for (auto& cb : GameEventManager::OnDoorStateChanged.GetInvocationList())
+            GameEventManager::OnDoorStateChanged.UnSubscribe(cb);
+        for (auto& cb : GameEventManager::OnAttention.GetInvocationList())
+            GameEventManager::OnAttention.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnIngameMessage.GetInvocationList())
+            UIEventManager::OnIngameMessage.UnSubscribe(cb);
+        for (auto& cb : UIEventManager::OnInGameItemMessage.GetInvocationList())
+            UIEventManager::OnInGameItemMessage.UnSubscribe(cb);
         h.reset();
     }
 
     void Load(const DoorSetup& setup = {}) {
         Engine::Resources::ClearCache();
         Engine::Debug::Clear();
-        h = std::make_unique<Engine::Testing::EngineHarness>(
-            Engine::Testing::HarnessOptions{.frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 12345});
+        h = std::make_unique<Engine::Testing::EngineHarness>(Engine::Testing::HarnessOptions{
+            .frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 12345});
         h->runtime().AddModule(std::make_unique<Engine::PhysicsWorld>());
         h->runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
         GameEventManager::OnDoorStateChanged.Subscribe(
             Action<Door*, bool>([this](Door*, bool open) { changes.push_back(open); }));
-        GameEventManager::OnAttention.Subscribe(Action<Attention>([this](Attention a) { attentions.push_back(a.targetPosition); }));
-        UIEventManager::OnIngameMessage.Subscribe(Action<std::string>([this](std::string m) { messages.push_back(m); }));
+        GameEventManager::OnAttention.Subscribe(
+            Action<Attention>([this](Attention a) { attentions.push_back(a.targetPosition); }));
+        UIEventManager::OnIngameMessage.Subscribe(
+            Action<std::string>([this](std::string m) { messages.push_back(m); }));
         UIEventManager::OnInGameItemMessage.Subscribe(
             Action<std::string, Item::ItemType>([this](std::string m, Item::ItemType) { itemMessages.push_back(m); }));
         std::string scene = Replace(kScene, "%SPEC%", setup.spec);

@@ -76,7 +76,8 @@ TEST_P(DoorIgnores, TheTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoorIgnores,
-                         ::testing::Values(IgnoredTap{"WhileTheBotWorksIt", true, true}, IgnoredTap{"WhileItsGateIsShut", false, false}),
+                         ::testing::Values(IgnoredTap{"WhileTheBotWorksIt", true, true},
+                                           IgnoredTap{"WhileItsGateIsShut", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoorFixture, ADoorThePlayerCannotOpenShakesAndShowsItsLockMessage) {
@@ -226,7 +227,8 @@ TEST_F(DoorFixture, TheBotHoldsTheDoorOpenUntilItClosesIt) {
 }
 
 // The yaw of the leaf after each frame of a shake, until it ends.
-std::vector<float> ShakeYaws(DoorFixture& f, Door* door, const std::function<float()>& yaw, const std::function<void()>& step) {
+std::vector<float> ShakeYaws(DoorFixture& f, Door* door, const std::function<float()>& yaw,
+                             const std::function<void()>& step) {
     std::vector<float> seen;
     for (int i = 0; i < 200 && door->IsShaking(); ++i) {
         step();
@@ -242,7 +244,8 @@ TEST_F(DoorFixture, TheDefaultShakeSwingsOutAndBackWithinAFewStepsAndEndsStraigh
     Load(s);
     Seconds(1.1f);  // the start-up closing swing is over
     door->Action(nullptr);
-    auto seen = ShakeYaws(*this, door, [this] { return LeafYaw(); }, [this] { h->Step(); });
+    auto seen = ShakeYaws(
+        *this, door, [this] { return LeafYaw(); }, [this] { h->Step(); });
     EXPECT_FALSE(door->IsShaking());
     // Smooth time 0 is clamped to the smooth damp's least: each swing lands within one step.
     ASSERT_EQ(seen.size(), 2u);
@@ -253,11 +256,13 @@ TEST_F(DoorFixture, TheDefaultShakeSwingsOutAndBackWithinAFewStepsAndEndsStraigh
 
 TEST_F(DoorFixture, ASlowShakeSwingsToBothSides) {
     DoorSetup s;
-    s.spec = R"({ "IsDoorOpenWithPlayer": false, "BotCanOpen": true, "ShakingSettings": { "Time": { "Min": 2, "Max": 1 } } })";
+    s.spec =
+        R"({ "IsDoorOpenWithPlayer": false, "BotCanOpen": true, "ShakingSettings": { "Time": { "Min": 2, "Max": 1 } } })";
     Load(s);
     Seconds(1.1f);
     door->Action(nullptr);
-    auto seen = ShakeYaws(*this, door, [this] { return LeafYaw(); }, [this] { h->Step(); });
+    auto seen = ShakeYaws(
+        *this, door, [this] { return LeafYaw(); }, [this] { h->Step(); });
     EXPECT_FALSE(door->IsShaking());
     float first = *std::max_element(seen.begin(), seen.end());
     float second = *std::min_element(seen.begin(), seen.end());
@@ -296,7 +301,8 @@ TEST_F(DoorFixture, ADoorMadeUnselectableByItsFirstChangeRetagsItsColliders) {
 
 TEST(DoorLoad, AMissingRequiredReferenceIsALoadErrorAndTheDoorStaysInert) {
     Engine::Debug::Clear();
-    Engine::Testing::EngineHarness h(Engine::Testing::HarnessOptions{.frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 1});
+    Engine::Testing::EngineHarness h(
+        Engine::Testing::HarnessOptions{.frameTime = 0.02f, .fixedDeltaTime = 0.02f, .assetsRoot = "", .seed = 1});
     ASSERT_NE(h.LoadSceneJson(R"({ "objects": [
       { "id": "open", "name": "Open", "components": [{ "type": "GameCore.BoolCellContainer" }] },
       { "id": "door", "name": "Door", "components": [{ "type": "GameCore.InteractiveObject.Door.InteractiveBaseDoor",

@@ -29,8 +29,8 @@ protected:
         ASSERT_NE(crunch, nullptr);
         area = GameObject::Find("CreakingFloor")->GetComponent<CrunchTriggerArea>();
         ASSERT_NE(area, nullptr);
-        GameCore::GameEventManager::OnAttention.Subscribe(
-            GameCore::Action<GameCore::Attention>([this](GameCore::Attention a) { lures.push_back(a.targetPosition); }));
+        GameCore::GameEventManager::OnAttention.Subscribe(GameCore::Action<GameCore::Attention>(
+            [this](GameCore::Attention a) { lures.push_back(a.targetPosition); }));
     }
     void TearDown() override {
         for (auto& cb : GameCore::GameEventManager::OnAttention.GetInvocationList())
@@ -88,7 +88,8 @@ protected:
         HouseFixture::SetUp();
         h->Step(3);
         // A key lying in the kitchen, the player in the lobby.
-        item = GameCore::Item::StartUp::Instance()->ItemGenerator()->GenerateItem(GameCore::Item::ItemType::Key_Hall, nullptr);
+        item = GameCore::Item::StartUp::Instance()->ItemGenerator()->GenerateItem(GameCore::Item::ItemType::Key_Hall,
+                                                                                  nullptr);
         ASSERT_NE(item, nullptr);
         item->transform()->set_position({3.8f, 0.05f, 8.0f});
         if (item->Rigidbody) item->Rigidbody->set_isKinematic(true);
@@ -123,7 +124,8 @@ TEST_F(HouseHints, TheHintPathLeadsFromThePlayerToTheItemAndCallsBackAfterThirty
 TEST_F(HouseHints, ARequestWithoutATargetCallsBackAtOnceAndAReplacedOneWhenReplaced) {
     int none = 0;
     // The tutorial key is never placed in a match, and no holder stands for it.
-    GameCore::HintPathItemController::ShowPath(GameCore::Item::ItemType::KeyTutorial, GameCore::Action<>([&none] { ++none; }));
+    GameCore::HintPathItemController::ShowPath(GameCore::Item::ItemType::KeyTutorial,
+                                               GameCore::Action<>([&none] { ++none; }));
     EXPECT_EQ(none, 1);
     GameCore::Item::ItemType kind = GameCore::Item::ItemType::Key_Hall;
     int first = 0, second = 0;

@@ -41,7 +41,8 @@ protected:
         HouseFixture::SetUp();
         auto* animator = player->gameObject()->AddComponent<Animator>();
         std::string error;
-        animator->set_runtimeAnimatorController(AnimatorController::FromJson(kHideAnimations, "player.controller", &error));
+        animator->set_runtimeAnimatorController(
+            AnimatorController::FromJson(kHideAnimations, "player.controller", &error));
         ASSERT_TRUE(error.empty()) << error;
         animator->set_enabled(false);
         h->Step(5);
@@ -63,7 +64,8 @@ protected:
     }
     bool StepsOn() const { return player->GetComponent<Amble::FootstepController>()->GetFootstepAsset() != nullptr; }
     bool HideAdapterCurrent() const {
-        return dynamic_cast<GameCore::UI::Adapter::HideAndSeekAdapter*>(GameCore::UI::Adapter::AdaptersConfig::Inst()->CurrentAdapter()) != nullptr;
+        return dynamic_cast<GameCore::UI::Adapter::HideAndSeekAdapter*>(
+                   GameCore::UI::Adapter::AdaptersConfig::Inst()->CurrentAdapter()) != nullptr;
     }
 
     HideObject* locker = nullptr;
@@ -73,7 +75,8 @@ protected:
 TEST_F(HouseHiding, TheHidingPlacesRegisterUnderTheirRooms) {
     auto* controller = GameCore::HideObjectsController::Inst();
     ASSERT_NE(controller, nullptr);
-    for (auto room : {GameCore::LocationType::Hall1floor, GameCore::LocationType::ChildsRoom, GameCore::LocationType::Bedroom}) {
+    for (auto room :
+         {GameCore::LocationType::Hall1floor, GameCore::LocationType::ChildsRoom, GameCore::LocationType::Bedroom}) {
         auto* list = controller->GetHideObjects(room);
         ASSERT_NE(list, nullptr) << static_cast<int>(room);
         EXPECT_EQ(list->size(), 1u);
@@ -123,7 +126,8 @@ TEST_F(HouseHiding, AStandInSearchCatchesThePlayerOnlyInThePlaceHisMarkNames) {
 
 TEST_F(HouseHiding, ACrouchingPlayerIsStoodUpBeforeHeHides) {
     // A latched crouch, as the toggle button leaves it.
-    player->Movement().Crouch().crouchToggle = Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::CrouchToggleOnly;
+    player->Movement().Crouch().crouchToggle =
+        Amble::Player::MovementSettings::CrouchSettings::CrouchToggleOption::CrouchToggleOnly;
     player->ForceChangeCrouchState();
     h->Step(5);
     ASSERT_TRUE(player->IsCrouching());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "GameCore/Bot/Attention.h"
@@ -36,19 +37,24 @@ protected:
         GameEventManager::OnAttention.Subscribe(Action<Attention>([this](Attention a) { lures.push_back(a); }));
     }
     void TearDown() override {
-        for (auto& cb : GameEventManager::OnAttention.GetInvocationList()) GameEventManager::OnAttention.UnSubscribe(cb);
+        for (auto& cb : GameEventManager::OnAttention.GetInvocationList())
+            GameEventManager::OnAttention.UnSubscribe(cb);
         h.reset();
     }
     void Load(const std::string& objects) {
         ASSERT_NE(h->LoadSceneJson(R"({ "objects": [ )" + objects + " ] }", "Match"), nullptr);
         h->Step();
     }
-    static BoolCellContainer* Cell(const char* name) { return GameObject::Find(name)->GetComponent<BoolCellContainer>(); }
+    static BoolCellContainer* Cell(const char* name) {
+        return GameObject::Find(name)->GetComponent<BoolCellContainer>();
+    }
     // A difficulty controller of that type whose bot may search hiding places.
     void Difficulty(DifficultyType type, bool canCheckHideObject) {
         auto config = std::make_shared<DifficultyConfig>();
-        for (DifficultyType t : {DifficultyType::Ghost, DifficultyType::Easy, DifficultyType::Normal, DifficultyType::Hard})
-            if (DifficultyData* row = config->GetDataById(t)) row->difficulty.botConfig.CanCheckHideObject = canCheckHideObject;
+        for (DifficultyType t :
+             {DifficultyType::Ghost, DifficultyType::Easy, DifficultyType::Normal, DifficultyType::Hard})
+            if (DifficultyData* row = config->GetDataById(t))
+                row->difficulty.botConfig.CanCheckHideObject = canCheckHideObject;
         auto* go = GameObject::Create("Difficulty");
         go->SetActive(false);
         auto* c = go->AddComponent<DifficultyController>();
@@ -90,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleCases,
                                            RuleCase{false, true, true, true}));
 
 TEST_F(WorldRules, AnEmptyRuleHoldsAtOnce) {
-    Load(R"({ "id": "rule", "name": "Rule", "components": [{ "type": "GameCore.BoolCellContainer" }, { "type": "GameCore.Rule" }] })");
+    Load(
+        R"({ "id": "rule", "name": "Rule", "components": [{ "type": "GameCore.BoolCellContainer" }, { "type": "GameCore.Rule" }] })");
     EXPECT_TRUE(Cell("Rule")->Cell.value());
 }
 
@@ -177,6 +184,23 @@ TEST_F(WorldRules, TheHiddenPlayersLookIsClampedToItsAngle) {
     EXPECT_EQ(adapter->GetMovementInput(), Vector3::zero);
 }
 
+TEST_F(WorldRules, APlaceWithSeveralEntriesStartsFromTheOneNearestThePlayer) {
+    Load(R"(
+      { "id": "places", "name": "HideObjectsController", "components": [{ "type": "GameCore.HideObjectsController" }] },
+      { "id": "far", "name": "Far", "position": [3, 0, 0] },
+      { "id": "near", "name": "Near", "position": [0, 0, 1] },
+      { "id": "tie", "name": "Tie", "position": [0, 0, -1] },
+      { "id": "many", "name": "Many", "components": [{ "type": "GameCore.ManyHideObject", "_enterAnimPositions": ["#far", "#near", "#tie"] }] },
+      { "id": "none", "name": "None", "components": [{ "type": "GameCore.ManyHideObject" }] })");
+    auto* many = GameObject::Find("Many")->GetComponent<HideObject>();
+    many->PreAction();  // no match player: measured from the origin
+    EXPECT_EQ(many->EnterState().StartAnimPoint.get(), GameObject::Find("Near")->transform())
+        << "of equally near the first";
+    auto* none = GameObject::Find("None")->GetComponent<HideObject>();
+    EXPECT_THROW(none->Action(nullptr), std::out_of_range);
+    EXPECT_FALSE(none->PlayerInside()) << "stopped before any effect";
+}
+
 struct SplitCase {
     const char* name;
     std::vector<Vector3> corners;
@@ -188,11 +212,14 @@ class SplitCases : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(SplitCases, StepsLieTheIntervalApartAlongThePathTheFirstAtTheStart) {
     auto points = HintPath::Split(GetParam().corners, 0.5f);
     ASSERT_EQ(points.size(), GetParam().steps);
-    if (!points.empty()) EXPECT_EQ(points[0], GetParam().corners[0]);
+    if (!points.empty()) {
+        EXPECT_EQ(points[0], GetParam().corners[0]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SplitCases,
-                         ::testing::Values(SplitCase{"None", {}, 0}, SplitCase{"ShorterThanAStep", {{0, 0, 0}, {0.3f, 0, 0}}, 1},
+                         ::testing::Values(SplitCase{"None", {}, 0},
+                                           SplitCase{"ShorterThanAStep", {{0, 0, 0}, {0.3f, 0, 0}}, 1},
                                            SplitCase{"Straight", {{0, 0, 0}, {2.2f, 0, 0}}, 5},
                                            SplitCase{"AroundACorner", {{0, 0, 0}, {0.7f, 0, 0}, {0.7f, 0, 0.8f}}, 4},
                                            SplitCase{"LandingOnTheLastCorner", {{0, 0, 0}, {1.0f, 0, 0}}, 3}),

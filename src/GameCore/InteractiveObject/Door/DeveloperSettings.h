@@ -18,9 +18,9 @@ struct DeveloperSettings {
     Engine::Ref<Engine::TweenAnimation> Tween;      // the swing; required
     Engine::Ref<Lumo::LumoTweener> LumoTweener;     // the "Mover" slide; required
     float DistanceMove = 0.3f;
-    Engine::Ref<Engine::GameObject> BarrageBot;     // the bot barrier; required
+    Engine::Ref<Engine::GameObject> BarrageBot;  // the bot barrier; required
     Engine::Ref<Engine::Transform> doorHandle;
-    Engine::Ref<Engine::OcclusionPortal> Portal;    // required
+    Engine::Ref<Engine::OcclusionPortal> Portal;  // required
 
     void Fields(Engine::FieldVisitor& f) {
         f("DoorIsOpen", DoorIsOpen);
