@@ -14,7 +14,10 @@
 #include "GameCore/Events/GameEventManager.h"
 #include "GameCore/HideAndSeek/HideObject.h"
 #include "GameCore/HideAndSeek/HideObjectsController.h"
+#include "GameCore/Hint/AttentionHighlight.h"
 #include "GameCore/Hint/HintPath.h"
+#include "GameCore/Hint/MeshHighlight.h"
+#include "GameCore/Skills/SkillEventManager.h"
 #include "UI/Adapter/HideAndSeekAdapter.h"
 #include "UI/Adapter/TouchPad.h"
 #include "engine/core/Debug.h"
@@ -199,6 +202,31 @@ TEST_F(WorldRules, APlaceWithSeveralEntriesStartsFromTheOneNearestThePlayer) {
     auto* none = GameObject::Find("None")->GetComponent<HideObject>();
     EXPECT_THROW(none->Action(nullptr), std::out_of_range);
     EXPECT_FALSE(none->PlayerInside()) << "stopped before any effect";
+}
+
+TEST_F(WorldRules, ItemsGlowOnceThePlayerHasStoodStillLongEnough) {
+    Load(R"(
+      { "id": "glow", "name": "Glow", "active": false, "components": [{ "type": "GameCore.MeshHighlight" }] },
+      { "id": "attention", "name": "Attention", "components": [{ "type": "GameCore.AttentionController", "timeBeforeHighlight": 0.5, "highlight": "#glow" }] },
+      { "id": "model", "name": "Model", "components": [{ "type": "Engine.MeshFilter", "mesh": "Cube" }] },
+      { "id": "item", "name": "Item", "components": [{ "type": "GameCore.AttentionHighlight", "modelRoot": "#model" }] },
+      { "id": "bare", "name": "Bare", "components": [{ "type": "GameCore.AttentionHighlight" }] })");
+    std::vector<bool> raised;
+    SkillEventManager::OnAttentionHighlight.Subscribe(Action<bool>([&raised](bool on) { raised.push_back(on); }));
+    auto* item = GameObject::Find("Item")->GetComponent<AttentionHighlight>();
+    auto* bare = GameObject::Find("Bare")->GetComponent<AttentionHighlight>();
+    h->StepSeconds(0.4f);
+    EXPECT_TRUE(raised.empty());
+    h->StepSeconds(0.3f);
+    EXPECT_EQ(raised, std::vector<bool>{true});
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(raised.size(), 1u) << "once";
+    ASSERT_NE(item->Highlight(), nullptr);
+    EXPECT_TRUE(item->Highlight()->gameObject()->activeSelf());
+    EXPECT_EQ(item->Highlight()->transform()->parent(), GameObject::Find("Model")->transform());
+    EXPECT_EQ(bare->Highlight(), nullptr) << "nothing shown without a model";
+    for (auto& cb : SkillEventManager::OnAttentionHighlight.GetInvocationList())
+        SkillEventManager::OnAttentionHighlight.UnSubscribe(cb);
 }
 
 struct SplitCase {
