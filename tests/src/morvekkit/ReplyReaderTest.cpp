@@ -29,7 +29,7 @@ const std::string kHostile[] = {
     "{\"user\":{\"token\":{\"nested\":true},\"id\":-1.5}}",
     std::string(5000, '[') + std::string(5000, ']'),
     std::string("{\"code\":{\"message\":\"\xff\xfe\",\"status\":0}}"),
-    std::string("{\"a\":\"\0\",\"token\":\"x", 23),
+    std::string("{\"a\":\"\0\",\"token\":\"x", 19),  // a NUL inside, then an unterminated text
     "\"token\":\"unterminated",
     "{\"token\" : \"a\\\"b\", \"bill\":\"c\"}",
 };
