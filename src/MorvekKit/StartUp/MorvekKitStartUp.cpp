@@ -248,12 +248,13 @@ Engine::Routine MorvekKitStartUp::Initialize() {
     // 15, 16. The attribution services' callbacks.
     if (config_->AppsFlyer.EnableAppsflyer) {
         Logger::Log("Awaiting AppsFlyer callback...");
-        co_await Engine::WaitWhile([appsFlyer] { return appsFlyer.IsRunning(); });
+        // By reference: g++ 12 destroys a co_await temporary's captured copies twice.
+        co_await Engine::WaitWhile([&appsFlyer] { return appsFlyer.IsRunning(); });
         Logger::Log("AppsFlyer initialization complete.");
     }
     if (config_->TenjinConfig.EnableTenjin) {
         Logger::Log("Awaiting Tenjin callback...");
-        co_await Engine::WaitWhile([tenjin] { return tenjin.IsRunning(); });
+        co_await Engine::WaitWhile([&tenjin] { return tenjin.IsRunning(); });
         Logger::Log("Tenjin initialization complete.");
     }
 

@@ -217,7 +217,7 @@ protected:
         film.Type = ReelworkType::Start;
         film.asset = Timeline(R"({ "duration": )" + std::to_string(seconds) + R"(, "tracks": [ )" + tracks + " ] }");
         films->reelwerkFilms.push_back(film);
-        ReelworkController::OnPlayReelwork(ReelworkType::Start, Action<>([this] { ++finished; }));
+        ReelworkController::OnPlayReelwork(ReelworkType::Start, Action<>([count = finished_] { ++*count; }));
     }
     void SetUp() override {
         MatchFixture::SetUp();
@@ -240,7 +240,9 @@ protected:
     FMS::StateEnum BotState() const { return bot->CurrentState()->State(); }
 
     BoolCellContainer* cell = nullptr;
-    int finished = 0;
+    // Counted outside the fixture: the film may finish while the harness is taken down.
+    std::shared_ptr<int> finished_ = std::make_shared<int>(0);
+    int finished() const { return *finished_; }
 };
 
 TEST_F(CutScenes, AFilmDrivesABoolCellAndABotStateAndFinishesOnce) {
@@ -253,11 +255,11 @@ TEST_F(CutScenes, AFilmDrivesABoolCellAndABotStateAndFinishesOnce) {
     EXPECT_TRUE(cell->Cell.value()) << "held while the clip plays";
     h.StepSeconds(0.9f);
     EXPECT_TRUE(cell->Cell.value()) << "not reset when the clip ends";
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished(), 0);
     h.StepSeconds(0.5f);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished(), 1);
     h.StepSeconds(1.0f);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished(), 1);
 }
 
 TEST_F(CutScenes, AFightClipChangesNothing) {
@@ -275,7 +277,7 @@ TEST_F(CutScenes, AFilmPlayedAgainRunsItsOneShotClipsAgain) {
     EXPECT_FALSE(bot->gameObject()->activeSelf());
     h.StepSeconds(0.5f);
     bot->gameObject()->SetActive(true);
-    ReelworkController::OnPlayReelwork(ReelworkType::Start, Action<>([this] { ++finished; }));
+    ReelworkController::OnPlayReelwork(ReelworkType::Start, Action<>([count = finished_] { ++*count; }));
     h.StepSeconds(0.3f);
     EXPECT_FALSE(bot->gameObject()->activeSelf());
 }
@@ -284,30 +286,30 @@ TEST_F(CutScenes, AfterASkipALaterClipStillActsAndTheFinishRunsOnce) {
     PlayFilm(CellClip(3.0, 0.5, true), 4.0);
     h.StepSeconds(1.0f);
     ReelworkController::SkipCutscene();
-    EXPECT_EQ(finished, 1) << "the finish runs when the screen is covered";
+    EXPECT_EQ(finished(), 1) << "the finish runs when the screen is covered";
     EXPECT_FALSE(films->IsRunning());
     ReelworkController::SkipCutscene();
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished(), 1);
     h.StepSeconds(2.3f);
     EXPECT_TRUE(cell->Cell.value()) << "the timeline plays on";
     h.StepSeconds(1.0f);
-    EXPECT_EQ(finished, 1) << "its own end runs nothing";
+    EXPECT_EQ(finished(), 1) << "its own end runs nothing";
 }
 
 TEST_F(CutScenes, ASkipInTheLastSecondIsIgnored) {
     PlayFilm("", 2.0);
     h.StepSeconds(1.5f);
     ReelworkController::SkipCutscene();
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished(), 0);
     h.StepSeconds(0.6f);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished(), 1);
 }
 
 TEST_F(CutScenes, AFilmThatIsNotAuthoredIsAnErrorAndRunsNothing) {
     Engine::Debug::Clear();
-    ReelworkController::OnPlayReelwork(ReelworkType::Tutorial_KillPlayer, Action<>([this] { ++finished; }));
+    ReelworkController::OnPlayReelwork(ReelworkType::Tutorial_KillPlayer, Action<>([count = finished_] { ++*count; }));
     h.StepSeconds(0.5f);
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished(), 0);
     EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::InGame);
     ASSERT_EQ(Engine::Debug::ErrorCount(), 1);
     EXPECT_EQ(Engine::Debug::Entries().back().message, "Tutorial_KillPlayer - is not found");
