@@ -1,6 +1,7 @@
 #include "Amble/FootstepController.h"
 
 #include "Amble/Player.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Amble {

@@ -2,6 +2,7 @@
 
 #include "Amble/Player.h"
 #include "GameCore/Audio/AudioManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
