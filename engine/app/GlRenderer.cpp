@@ -93,12 +93,14 @@ void main() {
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPos[i].xyz - vWorld * uLightPos[i].w;
         float d2 = dot(d, d);
-        vec3 L = d * inversesqrt(max(d2, 1e-8));
+        float inv = inversesqrt(max(d2, 1e-8));
         float r2 = d2 * uLightColor[i].w;
         float att = max(1.0 - r2, 0.0) / (1.0 + 25.0 * r2);
-        float cone = uLightDir[i].w;
-        att *= smoothstep(cone, mix(cone, 1.0, 0.2), dot(-L, uLightDir[i].xyz));
-        light += uLightColor[i].rgb * (max(dot(n, L), 0.0) * att);
+        if (i < SPOTS) {  // the spots come first
+            float cone = uLightDir[i].w;
+            att *= smoothstep(cone, mix(cone, 1.0, 0.2), -dot(d, uLightDir[i].xyz) * inv);
+        }
+        light += uLightColor[i].rgb * (max(dot(n, d), 0.0) * inv * att);
     }
     c *= light;
 #endif
@@ -212,7 +214,7 @@ struct GlRenderer::Impl {
     std::map<int, Program> programs;
     const Program* current = nullptr;
     bool lit = false, depthOnly = false;
-    int fogMode = 0, lightCount = 0;
+    int fogMode = 0, lightCount = 0, spotCount = 0;
     std::string programError;
 
     // The std140 blocks as the shaders read them.
@@ -326,10 +328,10 @@ struct GlRenderer::Impl {
     }
 
     // fog < 0: the depth pass, which writes no colour.
-    static GLuint Link(bool isLit, int fog, int lights, std::string* error) {
+    static GLuint Link(bool isLit, int fog, int lights, int spots, std::string* error) {
         std::string defines = "#define LIT " + std::to_string(isLit ? 1 : 0) + "\n#define FOG_MODE " +
                               std::to_string(fog) + "\n#define LIGHTS " + std::to_string(lights) +
-                              "\n#define DEPTH_ONLY " + std::to_string(fog < 0 ? 1 : 0) + "\n";
+                              "\n#define SPOTS " + std::to_string(spots) + "\n#define DEPTH_ONLY " + std::to_string(fog < 0 ? 1 : 0) + "\n";
         GLuint vs = Compile(GL_VERTEX_SHADER, defines, kVertexShader, error);
         if (!vs) return 0;
         GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, kFragmentShader, error);
@@ -362,12 +364,13 @@ struct GlRenderer::Impl {
     // The variant for the current state, bound; null when it does not build (nothing drawn).
     const Program* Select() {
         int fog = depthOnly ? -1 : fogMode, lights = lit && !depthOnly ? lightCount : 0;
-        int key = depthOnly ? -1 : (lit ? 1000 : 0) + fog * 100 + lights;
+        int spots = lights ? spotCount : 0;
+        int key = depthOnly ? -1 : (lit ? 1000 : 0) + fog * 100 + lights * 10 + spots;
         auto it = programs.find(key);
         if (it == programs.end()) {
             Program prog;
             std::string error;
-            prog.id = Link(lit, fog, lights, &error);
+            prog.id = Link(lit, fog, lights, spots, &error);
             if (prog.id) {
                 prog.uModel = glGetUniformLocation(prog.id, "uModel");
                 prog.uNormalMat = glGetUniformLocation(prog.id, "uNormalMat");
@@ -479,10 +482,16 @@ struct GlRenderer::Impl {
             chosenLights.resize(kMaxLights);
             std::sort(chosenLights.begin(), chosenLights.end());
         }
+        // Spots first: the variant works out a cone only for the first spotCount.
+        std::stable_partition(chosenLights.begin(), chosenLights.end(), [&](int i) {
+            return frameLights[static_cast<size_t>(i)].type == static_cast<int>(LightType::Spot);
+        });
         if (lightsUploaded && chosenLights == uploadedLights) return;
         LightsBlock block{};
         int n = 0;
+        spotCount = 0;
         for (int i : chosenLights) {
+            if (frameLights[static_cast<size_t>(i)].type == static_cast<int>(LightType::Spot)) ++spotCount;
             const LightSlot& l = frameLights[static_cast<size_t>(i)];
             bool directional = l.type == static_cast<int>(LightType::Directional);
             for (int k = 0; k < 3; ++k) {
@@ -651,14 +660,14 @@ bool GlRenderer::Init(std::string* error) {
     rendererName_ = name ? reinterpret_cast<const char*>(name) : "OpenGL";
     Impl& m = *impl_;
     // The plainest lit variant proves the context takes the shaders; the rest share their text.
-    GLuint p = Impl::Link(true, 0, 1, error);
+    GLuint p = Impl::Link(true, 0, 1, 0, error);
     if (!p) return false;
     Impl::Program prog;
     prog.id = p;
     prog.uModel = glGetUniformLocation(p, "uModel");
     prog.uNormalMat = glGetUniformLocation(p, "uNormalMat");
     prog.uColor = glGetUniformLocation(p, "uColor");
-    m.programs[1000 + 1] = prog;
+    m.programs[1000 + 10] = prog;
     glGenBuffers(1, &m.frameUbo);
     glGenBuffers(1, &m.lightsUbo);
     glBindBuffer(GL_UNIFORM_BUFFER, m.frameUbo);
