@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -215,7 +216,6 @@ struct GlRenderer::Impl {
     const Program* current = nullptr;
     bool lit = false, depthOnly = false;
     int fogMode = 0, lightCount = 0, spotCount = 0;
-    std::string programError;
 
     // The std140 blocks as the shaders read them.
     struct FrameBlock {
@@ -375,8 +375,8 @@ struct GlRenderer::Impl {
                 prog.uModel = glGetUniformLocation(prog.id, "uModel");
                 prog.uNormalMat = glGetUniformLocation(prog.id, "uNormalMat");
                 prog.uColor = glGetUniformLocation(prog.id, "uColor");
-            } else if (programError.empty()) {
-                programError = error;
+            } else {
+                Debug::LogError("GlRenderer: a shader variant does not build (" + error + "); its draws are left out");
             }
             it = programs.emplace(key, prog).first;
         }
