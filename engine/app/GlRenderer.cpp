@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -34,18 +35,34 @@ namespace {
 constexpr int kMaxLights = 8;
 const Color kMissingMaterial{1.0f, 0.0f, 1.0f, 1.0f};  // magenta, easy to spot
 
-const char* kVertexShader = R"(#version 330 core
+// Shared by every program variant: the camera and fog as one block, the chosen lights as
+// another, so that switching programs between draws uploads nothing again.
+const char* kCommon = R"(
+layout(std140) uniform Frame {
+    mat4 uView;
+    mat4 uProj;
+    vec4 uAmbient;
+    vec4 uFogColor;
+    vec4 uFog;  // density, linear scale, linear offset
+};
+layout(std140) uniform Lights {
+    vec4 uLightColor[8];  // rgb, w: 1 / range^2 (0: no fall-off)
+    vec4 uLightPos[8];    // xyz, w: 1 for a position, 0 for a direction towards the light
+    vec4 uLightDir[8];    // xyz forward, w: spot cone cosine (-2: no cone)
+};
+)";
+
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
 uniform mat3 uNormalMat;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDepth;
+invariant gl_Position;  // the depth pass and the shaded pass meet the same depths
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
@@ -57,62 +74,47 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// LIGHTS and FOG_MODE are compile-time constants of each variant: the software driver runs
+// both sides of every branch, so a variant carries only the work its draws need.
+const char* kFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in float vDepth;
 uniform vec4 uColor;
-uniform int uLit;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform int uLightType[8];
-uniform vec3 uLightColor[8];
-uniform vec3 uLightPos[8];
-uniform vec3 uLightDir[8];
-uniform float uLightRange[8];
-uniform float uSpotCos[8];
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform float uFogStart;
-uniform float uFogEnd;
 out vec4 fragColor;
 void main() {
+#if !DEPTH_ONLY
     vec4 base = uColor * vColor;
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 L;
-            float att = 1.0;
-            if (uLightType[i] == 1) {
-                L = -uLightDir[i];
-            } else {
-                vec3 d = uLightPos[i] - vWorld;
-                float dist = length(d);
-                L = d / max(dist, 1e-4);
-                float r = dist / max(uLightRange[i], 1e-4);
-                att = r >= 1.0 ? 0.0 : (1.0 - r * r) / (1.0 + 25.0 * r * r);
-                if (uLightType[i] == 0) {
-                    float s = dot(-L, uLightDir[i]);
-                    att *= smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.2), s);
-                }
-            }
-            light += uLightColor[i] * max(dot(n, L), 0.0) * att;
+#if LIT
+    vec3 n = normalize(vNormal);
+    n = gl_FrontFacing ? n : -n;
+    vec3 light = uAmbient.rgb;
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld * uLightPos[i].w;
+        float d2 = dot(d, d);
+        float inv = inversesqrt(max(d2, 1e-8));
+        float r2 = d2 * uLightColor[i].w;
+        float att = max(1.0 - r2, 0.0) / (1.0 + 25.0 * r2);
+        if (i < SPOTS) {  // the spots come first
+            float cone = uLightDir[i].w;
+            att *= smoothstep(cone, mix(cone, 1.0, 0.2), -dot(d, uLightDir[i].xyz) * inv);
         }
-        c *= light;
+        light += uLightColor[i].rgb * (max(dot(n, d), 0.0) * inv * att);
     }
-    if (uFogMode > 0) {
-        float f;
-        if (uFogMode == 1) f = clamp((uFogEnd - vDepth) / max(uFogEnd - uFogStart, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogDensity * vDepth);
-        else { float x = uFogDensity * vDepth; f = exp(-x * x); }
-        c = mix(uFogColor, c, f);
-    }
+    c *= light;
+#endif
+#if FOG_MODE == 1
+    c = mix(uFogColor.rgb, c, clamp(uFog.z - vDepth * uFog.y, 0.0, 1.0));
+#elif FOG_MODE == 2
+    c = mix(uFogColor.rgb, c, exp(-uFog.x * vDepth));
+#elif FOG_MODE == 3
+    float x = uFog.x * vDepth;
+    c = mix(uFogColor.rgb, c, exp(-x * x));
+#endif
     fragColor = vec4(c, base.a);
+#endif
 }
 )";
 
@@ -126,9 +128,11 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Color& c) {
     return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
 }
 
-GLuint Compile(GLenum type, const char* src, std::string* error) {
+GLuint Compile(GLenum type, const std::string& defines, const char* body, std::string* error) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
+    std::string head = "#version 330 core\n" + defines;
+    const char* parts[] = {head.c_str(), kCommon, body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -203,11 +207,26 @@ struct GlRenderer::Impl {
         }
     };
 
-    GLuint program = 0;
-    GLint uModel = -1, uView = -1, uProj = -1, uNormalMat = -1, uColor = -1, uLit = -1, uAmbient = -1;
-    GLint uLightCount = -1, uLightType = -1, uLightColor = -1, uLightPos = -1, uLightDir = -1, uLightRange = -1,
-          uSpotCos = -1;
-    GLint uFogMode = -1, uFogColor = -1, uFogDensity = -1, uFogStart = -1, uFogEnd = -1;
+    // One program per lit or not, fog mode and light count, made when first drawn with.
+    struct Program {
+        GLuint id = 0;
+        GLint uModel = -1, uNormalMat = -1, uColor = -1;
+    };
+    std::map<int, Program> programs;
+    const Program* current = nullptr;
+    bool lit = false, depthOnly = false;
+    int fogMode = 0, lightCount = 0, spotCount = 0;
+
+    // The std140 blocks as the shaders read them.
+    struct FrameBlock {
+        float view[16], proj[16];
+        float ambient[4], fogColor[4], fog[4];
+    };
+    struct LightsBlock {
+        float color[kMaxLights][4], pos[kMaxLights][4], dir[kMaxLights][4];
+    };
+    FrameBlock frame{};
+    GLuint frameUbo = 0, lightsUbo = 0;
     std::map<const Mesh*, GpuMesh> meshes;
     GLuint dynVao = 0, dynVbo = 0;
     GLuint fbo = 0, fboColor = 0, fboDepth = 0;
@@ -308,10 +327,76 @@ struct GlRenderer::Impl {
         fboW = fboH = fboSamples = 0;
     }
 
-    void SetModel(const glm::mat4& model) {
+    // fog < 0: the depth pass, which writes no colour.
+    static GLuint Link(bool isLit, int fog, int lights, int spots, std::string* error) {
+        std::string defines = "#define LIT " + std::to_string(isLit ? 1 : 0) + "\n#define FOG_MODE " +
+                              std::to_string(fog) + "\n#define LIGHTS " + std::to_string(lights) +
+                              "\n#define SPOTS " + std::to_string(spots) + "\n#define DEPTH_ONLY " + std::to_string(fog < 0 ? 1 : 0) + "\n";
+        GLuint vs = Compile(GL_VERTEX_SHADER, defines, kVertexShader, error);
+        if (!vs) return 0;
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, kFragmentShader, error);
+        if (!fs) {
+            glDeleteShader(vs);
+            return 0;
+        }
+        GLuint p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glLinkProgram(p);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048] = {};
+            glGetProgramInfoLog(p, sizeof log, nullptr, log);
+            if (error) *error = std::string("shader link: ") + log;
+            glDeleteProgram(p);
+            return 0;
+        }
+        GLuint frameIndex = glGetUniformBlockIndex(p, "Frame");
+        if (frameIndex != GL_INVALID_INDEX) glUniformBlockBinding(p, frameIndex, 0);
+        GLuint lightsIndex = glGetUniformBlockIndex(p, "Lights");
+        if (lightsIndex != GL_INVALID_INDEX) glUniformBlockBinding(p, lightsIndex, 1);
+        return p;
+    }
+
+    // The variant for the current state, bound; null when it does not build (nothing drawn).
+    const Program* Select() {
+        int fog = depthOnly ? -1 : fogMode, lights = lit && !depthOnly ? lightCount : 0;
+        int spots = lights ? spotCount : 0;
+        int key = depthOnly ? -1 : (lit ? 1000 : 0) + fog * 100 + lights * 10 + spots;
+        auto it = programs.find(key);
+        if (it == programs.end()) {
+            Program prog;
+            std::string error;
+            prog.id = Link(lit, fog, lights, spots, &error);
+            if (prog.id) {
+                prog.uModel = glGetUniformLocation(prog.id, "uModel");
+                prog.uNormalMat = glGetUniformLocation(prog.id, "uNormalMat");
+                prog.uColor = glGetUniformLocation(prog.id, "uColor");
+            } else {
+                Debug::LogError("GlRenderer: a shader variant does not build (" + error + "); its draws are left out");
+            }
+            it = programs.emplace(key, prog).first;
+        }
+        if (!it->second.id) return nullptr;
+        if (current != &it->second) glUseProgram(it->second.id);
+        current = &it->second;
+        return current;
+    }
+
+    void UploadFrame(const glm::mat4& view, const glm::mat4& proj) {
+        std::copy_n(glm::value_ptr(view), 16, frame.view);
+        std::copy_n(glm::value_ptr(proj), 16, frame.proj);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    }
+
+    void SetModel(const Program& prog, const glm::mat4& model) {
         glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(uNormalMat, 1, GL_FALSE, glm::value_ptr(normal));
+        glUniformMatrix4fv(prog.uModel, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(prog.uNormalMat, 1, GL_FALSE, glm::value_ptr(normal));
         // A mirrored transform turns the winding over.
         glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     }
@@ -319,8 +404,10 @@ struct GlRenderer::Impl {
     void DrawSub(const GpuMesh& g, int submesh, const glm::mat4& model, const Color& c) {
         auto [first, count] = g.ranges[static_cast<size_t>(submesh)];
         if (count <= 0) return;
-        SetModel(model);
-        glUniform4f(uColor, c.r, c.g, c.b, c.a);
+        const Program* prog = Select();
+        if (!prog) return;
+        SetModel(*prog, model);
+        glUniform4f(prog->uColor, c.r, c.g, c.b, c.a);
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
     }
@@ -334,11 +421,13 @@ struct GlRenderer::Impl {
             glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
             SetupLayout();
         }
+        const Program* prog = Select();
+        if (!prog) return;
         glBindVertexArray(dynVao);
         glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
-        SetModel(glm::mat4(1.0f));
-        glUniform4f(uColor, 1, 1, 1, 1);
+        SetModel(*prog, glm::mat4(1.0f));
+        glUniform4f(prog->uColor, 1, 1, 1, 1);
         glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
     }
 
@@ -393,40 +482,47 @@ struct GlRenderer::Impl {
             chosenLights.resize(kMaxLights);
             std::sort(chosenLights.begin(), chosenLights.end());
         }
+        // Spots first: the variant works out a cone only for the first spotCount.
+        std::stable_partition(chosenLights.begin(), chosenLights.end(), [&](int i) {
+            return frameLights[static_cast<size_t>(i)].type == static_cast<int>(LightType::Spot);
+        });
         if (lightsUploaded && chosenLights == uploadedLights) return;
-        int types[kMaxLights] = {};
-        float colors[kMaxLights * 3] = {}, pos[kMaxLights * 3] = {}, dirs[kMaxLights * 3] = {};
-        float ranges[kMaxLights] = {}, spot[kMaxLights] = {};
+        LightsBlock block{};
         int n = 0;
+        spotCount = 0;
         for (int i : chosenLights) {
-            const LightSlot& s = frameLights[static_cast<size_t>(i)];
-            types[n] = s.type;
+            if (frameLights[static_cast<size_t>(i)].type == static_cast<int>(LightType::Spot)) ++spotCount;
+            const LightSlot& l = frameLights[static_cast<size_t>(i)];
+            bool directional = l.type == static_cast<int>(LightType::Directional);
             for (int k = 0; k < 3; ++k) {
-                colors[n * 3 + k] = s.color[k];
-                pos[n * 3 + k] = s.pos[k];
-                dirs[n * 3 + k] = s.dir[k];
+                block.color[n][k] = l.color[k];
+                block.pos[n][k] = directional ? -l.dir[k] : l.pos[k];
+                block.dir[n][k] = l.dir[k];
             }
-            ranges[n] = s.range;
-            spot[n] = s.spot;
+            // No fall-off for a direction, no cone but for a spot.
+            block.color[n][3] = directional ? 0.0f : 1.0f / std::max(l.range * l.range, 1e-8f);
+            block.pos[n][3] = directional ? 0.0f : 1.0f;
+            block.dir[n][3] = l.type == static_cast<int>(LightType::Spot) ? l.spot : -2.0f;
             ++n;
         }
-        glUniform1i(uLightCount, n);
-        glUniform1iv(uLightType, kMaxLights, types);
-        glUniform3fv(uLightColor, kMaxLights, colors);
-        glUniform3fv(uLightPos, kMaxLights, pos);
-        glUniform3fv(uLightDir, kMaxLights, dirs);
-        glUniform1fv(uLightRange, kMaxLights, ranges);
-        glUniform1fv(uSpotCos, kMaxLights, spot);
+        lightCount = n;
+        glBindBuffer(GL_UNIFORM_BUFFER, lightsUbo);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
         uploadedLights = chosenLights;
         lightsUploaded = true;
     }
 
+    // Fog as the frame block carries it; the mode picks the program variant.
     void SetFog(const RenderSettingsData& s, bool on) {
-        glUniform1i(uFogMode, on && s.fog ? static_cast<int>(s.fogMode) : 0);
-        glUniform3f(uFogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
-        glUniform1f(uFogDensity, s.fogDensity);
-        glUniform1f(uFogStart, s.fogStartDistance);
-        glUniform1f(uFogEnd, s.fogEndDistance);
+        fogMode = on && s.fog ? std::clamp(static_cast<int>(s.fogMode), 0, 3) : 0;
+        float scale = 1.0f / std::max(s.fogEndDistance - s.fogStartDistance, 1e-4f);
+        float fog[4] = {s.fogDensity, scale, s.fogEndDistance * scale, 0.0f};
+        float color[4] = {s.fogColor.r, s.fogColor.g, s.fogColor.b, 1.0f};
+        if (std::equal(fog, fog + 4, frame.fog) && std::equal(color, color + 4, frame.fogColor)) return;
+        std::copy_n(fog, 4, frame.fog);
+        std::copy_n(color, 4, frame.fogColor);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     }
 
     void DrawCamera(RenderWorld& world, Camera& cam) {
@@ -446,8 +542,7 @@ struct GlRenderer::Impl {
             case CameraClearFlags::Nothing: break;
         }
         glm::mat4 view = cam.worldToCameraMatrix().ToGlm(), proj = cam.projectionMatrix().ToGlm();
-        glUniformMatrix4fv(uView, 1, GL_FALSE, glm::value_ptr(view));
-        glUniformMatrix4fv(uProj, 1, GL_FALSE, glm::value_ptr(proj));
+        UploadFrame(view, proj);
         Vector3 eye = cam.transform()->position();
         GatherLights(world);
         Frustum frustum(proj * view);
@@ -456,7 +551,7 @@ struct GlRenderer::Impl {
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        glUniform1i(uLit, 1);
+        lit = true;
         SetFog(world.renderSettings(), true);
 
         std::vector<Deferred> opaque, transparent;
@@ -490,6 +585,14 @@ struct GlRenderer::Impl {
         // Nearest first, so that the depth test spares the shading of what lies behind.
         std::stable_sort(opaque.begin(), opaque.end(),
                          [](const Deferred& a, const Deferred& b) { return a.distance < b.distance; });
+        // Depths first with a shader that shades nothing, so that the lights are worked out
+        // once a pixel rather than once for every surface drawn over it.
+        depthOnly = true;
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (auto& d : opaque) DrawSub(*d.gpu, d.submesh, d.model, d.color);
+        depthOnly = false;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
         for (auto& d : opaque) {
             UseLightsFor(d.bounds);
             DrawSub(*d.gpu, d.submesh, d.model, d.color);
@@ -507,7 +610,7 @@ struct GlRenderer::Impl {
 
         // Particles: unlit billboards facing the camera.
         glDisable(GL_CULL_FACE);
-        glUniform1i(uLit, 0);
+        lit = false;
         std::vector<Vertex> quads;
         Vector3 right = cam.transform()->right(), up = cam.transform()->up(), facing = -cam.transform()->forward();
         for (ParticleSystemRenderer* r : particles) {
@@ -532,7 +635,7 @@ struct GlRenderer::Impl {
 
     void DrawDebugLines(RenderWorld& world) {
         if (world.debugLines().empty()) return;
-        glUniform1i(uLit, 0);
+        lit = false;
         SetFog(world.renderSettings(), false);
         glDisable(GL_CULL_FACE);
         for (bool depth : {true, false}) {
@@ -555,50 +658,24 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Init(std::string* error) {
     const GLubyte* name = glGetString(GL_RENDERER);
     rendererName_ = name ? reinterpret_cast<const char*>(name) : "OpenGL";
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader link: ") + log;
-        glDeleteProgram(p);
-        return false;
-    }
     Impl& m = *impl_;
-    m.program = p;
-    auto loc = [p](const char* n) { return glGetUniformLocation(p, n); };
-    m.uModel = loc("uModel");
-    m.uView = loc("uView");
-    m.uProj = loc("uProj");
-    m.uNormalMat = loc("uNormalMat");
-    m.uColor = loc("uColor");
-    m.uLit = loc("uLit");
-    m.uAmbient = loc("uAmbient");
-    m.uLightCount = loc("uLightCount");
-    m.uLightType = loc("uLightType");
-    m.uLightColor = loc("uLightColor");
-    m.uLightPos = loc("uLightPos");
-    m.uLightDir = loc("uLightDir");
-    m.uLightRange = loc("uLightRange");
-    m.uSpotCos = loc("uSpotCos");
-    m.uFogMode = loc("uFogMode");
-    m.uFogColor = loc("uFogColor");
-    m.uFogDensity = loc("uFogDensity");
-    m.uFogStart = loc("uFogStart");
-    m.uFogEnd = loc("uFogEnd");
+    // The plainest lit variant proves the context takes the shaders; the rest share their text.
+    GLuint p = Impl::Link(true, 0, 1, 0, error);
+    if (!p) return false;
+    Impl::Program prog;
+    prog.id = p;
+    prog.uModel = glGetUniformLocation(p, "uModel");
+    prog.uNormalMat = glGetUniformLocation(p, "uNormalMat");
+    prog.uColor = glGetUniformLocation(p, "uColor");
+    m.programs[1000 + 10] = prog;
+    glGenBuffers(1, &m.frameUbo);
+    glGenBuffers(1, &m.lightsUbo);
+    glBindBuffer(GL_UNIFORM_BUFFER, m.frameUbo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof m.frame, &m.frame, GL_STREAM_DRAW);
+    Impl::LightsBlock none{};
+    glBindBuffer(GL_UNIFORM_BUFFER, m.lightsUbo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof none, &none, GL_STREAM_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
     return true;
 }
 
@@ -610,13 +687,18 @@ void GlRenderer::Shutdown() {
     if (m.dynVbo) glDeleteBuffers(1, &m.dynVbo);
     m.dynVao = m.dynVbo = 0;
     m.DeleteFbo();
-    if (m.program) glDeleteProgram(m.program);
-    m.program = 0;
+    for (auto& [key, prog] : m.programs)
+        if (prog.id) glDeleteProgram(prog.id);
+    m.programs.clear();
+    m.current = nullptr;
+    if (m.frameUbo) glDeleteBuffers(1, &m.frameUbo);
+    if (m.lightsUbo) glDeleteBuffers(1, &m.lightsUbo);
+    m.frameUbo = m.lightsUbo = 0;
 }
 
 void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) {
     Impl& m = *impl_;
-    if (!m.program || width <= 0 || height <= 0) return;
+    if (m.programs.empty() || width <= 0 || height <= 0) return;
     m.Prune();
     GLuint target = samples > 0 ? m.EnsureFbo(width, height, samples) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -627,10 +709,14 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
-    glUseProgram(m.program);
+    m.current = nullptr;
     const RenderSettingsData& s = world.renderSettings();
     Color ambient = s.ambientLight * s.ambientIntensity;
-    glUniform3f(m.uAmbient, ambient.r, ambient.g, ambient.b);
+    m.frame.ambient[0] = ambient.r;
+    m.frame.ambient[1] = ambient.g;
+    m.frame.ambient[2] = ambient.b;
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, m.frameUbo);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 1, m.lightsUbo);
 
     Camera* last = nullptr;
     for (Camera* cam : world.CamerasByDepth()) {
@@ -640,8 +726,7 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     if (Camera* main = Camera::main()) last = main;
     if (last) {
         glm::mat4 view = last->worldToCameraMatrix().ToGlm(), proj = last->projectionMatrix().ToGlm();
-        glUniformMatrix4fv(m.uView, 1, GL_FALSE, glm::value_ptr(view));
-        glUniformMatrix4fv(m.uProj, 1, GL_FALSE, glm::value_ptr(proj));
+        m.UploadFrame(view, proj);
         m.DrawDebugLines(world);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture2D.h"
 
@@ -25,8 +27,9 @@ class OffscreenFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no X server needed
-        shot = std::filesystem::temp_directory_path() /
-               (std::string("hh_frame_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
+        shot = std::filesystem::temp_directory_path() / ("hh_frame_" + name + ".png");
         std::filesystem::remove(shot);
         rt.AddModule(std::make_unique<RenderWorld>());
 
@@ -141,3 +144,61 @@ TEST_F(OffscreenFrame, ItemCameraDrawsItsLayerOnTop) {
     EXPECT_TRUE(Reddish(frame.GetPixel(80, 60)));
     EXPECT_FALSE(Reddish(frame.GetPixel(20, 10))) << "the wall around it";
 }
+
+// A white wall lit only by a narrow spot at its centre and a short point light at its left:
+// the cone holds the spot's light in, the point light reaches its side alone, the right stays dark.
+TEST_F(OffscreenFrame, SpotConeAndPointReachLightTheirOwnParts) {
+    GameObject::Find("Sun")->SetActive(false);
+    RenderSettings::set_ambientLight(Color::black);
+    box->transform()->set_rotation(Quaternion::identity);
+    box->transform()->set_localScale({4, 4, 0.1f});
+    auto white = std::make_shared<Material>();
+    white->set_color(Color::white);
+    box->GetComponent<MeshRenderer>()->set_sharedMaterial(white);
+    auto* spotGo = GameObject::Create("Spot");
+    spotGo->transform()->set_position({0, 0, -2});
+    auto* spot = spotGo->AddComponent<Light>();
+    spot->set_type(LightType::Spot);
+    spot->set_spotAngle(20);
+    spot->set_range(10);
+    auto* pointGo = GameObject::Create("Point");
+    pointGo->transform()->set_position({-1.5f, 0, -1});
+    auto* point = pointGo->AddComponent<Light>();
+    point->set_type(LightType::Point);
+    point->set_range(3);
+    Texture2D frame;
+    RENDER_OR_SKIP(frame);
+    auto level = [&](int x, int y) {
+        Color c = frame.GetPixel(x, y);
+        return (c.r + c.g + c.b) / 3.0f;
+    };
+    EXPECT_GT(level(80, 60), 0.3f) << "inside the cone";
+    EXPECT_LT(level(80, 30), level(80, 60) * 0.5f) << "outside the cone, away from the point light";
+    EXPECT_GT(level(34, 60), 0.1f) << "near the point light";
+    EXPECT_LT(level(124, 60), 0.03f) << "beyond every light's reach";
+}
+
+// Dense fog of each mode turns the red box at 4 m into the fog's green.
+struct FogCase {
+    FogMode mode;
+    float density, end;
+};
+class FogFrame : public OffscreenFrame, public ::testing::WithParamInterface<FogCase> {};
+
+TEST_P(FogFrame, VeilsTheBox) {
+    RenderSettings::set_fog(true);
+    RenderSettings::set_fogColor(Color::green);
+    RenderSettings::set_fogMode(GetParam().mode);
+    RenderSettings::set_fogDensity(GetParam().density);
+    RenderSettings::set_fogStartDistance(0);
+    RenderSettings::set_fogEndDistance(GetParam().end);
+    Texture2D frame;
+    RENDER_OR_SKIP(frame);
+    Color centre = frame.GetPixel(80, 60);
+    EXPECT_GT(centre.g, 0.5f) << centre.r << " " << centre.g << " " << centre.b;
+    EXPECT_GT(centre.g, 2 * centre.r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FogFrame,
+                         ::testing::Values(FogCase{FogMode::Linear, 0.0f, 4.0f}, FogCase{FogMode::Exponential, 1.0f, 0.0f},
+                                           FogCase{FogMode::ExponentialSquared, 0.5f, 0.0f}));
