@@ -15,7 +15,7 @@ ENGINE_REGISTER(ExpForInteraction, "GameCore.InteractiveObject.ExpForInteraction
 void ExpForInteraction::Fields(Engine::FieldVisitor& f) {
     f("isActive", isActive);
     f("value", value);
-    f("type", type);
+    f("eventType", type);  // "type" names the component in a scene
     f("got", got);
 }
 
