@@ -203,11 +203,13 @@ TEST_F(Keypad, AGeneratorGivesTheKeypadAFourDigitCodeWithoutNines) {
     }
 }
 
-TEST_F(Keypad, AKeypadWithoutItsEventIsALoadError) {
+TEST_F(Keypad, AKeypadWithoutItsEventIsAnErrorNamingIt) {
+    Engine::Debug::Clear();
     Engine::Testing::EngineHarness harness;
-    EXPECT_EQ(harness.LoadSceneJson(R"({ "objects": [ { "name": "Pad", "components": [
-        { "type": "Engine.BoxCollider" }, { "type": "GameCore.InteractiveObject.Button.DisplayCode.InteractiveKeybord" } ] } ] })"),
-              nullptr);
+    harness.LoadSceneJson(R"({ "objects": [ { "name": "Pad", "components": [
+        { "type": "Engine.BoxCollider" }, { "type": "GameCore.InteractiveObject.Button.DisplayCode.InteractiveKeybord" } ] } ] })");
+    ASSERT_GT(Engine::Debug::ErrorCount(), 0);
+    EXPECT_NE(Engine::Debug::Entries().back().message.find("'Pad'"), std::string::npos);
 }
 
 TEST(CodeDisplay, ShowsThePictureOfEachDigitAndNoneForAMissingOne) {
