@@ -89,8 +89,9 @@ void InteractiveKeybord::SetPrompt(const VisualObjectInformation& info) {
     _visualInteraction->IconType = info.IconType;
 }
 
-std::string InteractiveKeybord::Typed() const { return _text ? _text->text() : std::string(); }
+std::string InteractiveKeybord::Typed() const { return typed_; }
 void InteractiveKeybord::SetTyped(const std::string& text) {
+    typed_ = text;
     if (_text) _text->set_text(text);
 }
 void InteractiveKeybord::SetDisplay(const Engine::Color& c) {

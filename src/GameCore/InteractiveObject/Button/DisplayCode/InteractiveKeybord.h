@@ -79,6 +79,7 @@ private:
 
     Engine::Ref<PlayerAnimController> subscribedAnim_;
     bool solved_ = false;
+    std::string typed_;  // what the label shows; kept here so that a keypad without a label still works
 };
 
 }  // namespace GameCore::InteractiveObject::Button::DisplayCode
