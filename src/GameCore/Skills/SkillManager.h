@@ -1,9 +1,10 @@
 #pragma once
-// The skills facade. What exists now: the lookups the match reads. The user's skills are
-// loaded by the progression subsystem; until then GetData answers none.
+// The skills facade: the lookups the match reads. The user's skills are filled in by the
+// progression subsystem (and by tests); GetData answers none for a skill not among them.
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 #include "GameCore/Skills/SkillData.h"
 #include "engine/core/Asset.h"
@@ -16,8 +17,11 @@ class SkillManager {
 public:
     SkillManager() = delete;
 
-    // The user's data of that skill; none while the user's skills are not loaded.
+    // The user's data of that skill; none when the user's skills hold no record of it.
     static const SkillData* GetData(SkillId id);
+
+    // The user's skill records.
+    static inline std::vector<SkillData> UserSkills;
 
     // The skill tuning record of type T from the configuration collection, or none.
     template <class T>

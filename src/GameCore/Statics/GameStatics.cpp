@@ -221,6 +221,7 @@ void GameStatics::Reset() {
     ::UI::Inventory::UIInventory::inst_.Reset();
     // Process-wide tables behind functions
     SkillManager::Configs().clear();
+    SkillManager::UserSkills.clear();
     ItemLocationsCollector::Dict().clear();
 }
 
