@@ -1,6 +1,6 @@
 #pragma once
-// The skills facade. What exists now: the lookups the match reads. The user's skills are
-// loaded by the progression subsystem; until then GetData answers none.
+// The skills facade: the lookups the match reads. The user's skills are loaded by the
+// progression subsystem; until then GetData answers none.
 #include <map>
 #include <memory>
 #include <typeindex>
