@@ -42,6 +42,7 @@ public:
 protected:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectRegistry;
     GameObject* gameObject_ = nullptr;
 };
 
@@ -94,6 +95,8 @@ public:
 
 private:
     friend class Runtime;
+    friend class ObjectRegistry;
+    friend class Scheduler;
     friend class GameObject;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -91,6 +91,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class ObjectRegistry;
     friend class Transform;
     friend class Scene;
     friend class SceneManager;

@@ -40,6 +40,7 @@ public:
 
 protected:
     friend class Runtime;
+    friend class ObjectRegistry;
     void MarkDead() { life_->alive = false; }
     std::string name_;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The engine instance: objects, scenes, the frame, clocks, routines, tasks, modules and the
-// services context. One runtime is current at a time; the static fronts (Time, SceneManager,
+// The engine instance: the player loop, clocks, modules and the services context, over its object
+// registry, its scenes and its scheduler. One runtime is current at a time; the static fronts (Time, SceneManager,
 // GameObject::Find, Random, Debug, PlayerPrefs, WebRequest, LocalizationManager, Services) reach it
 // through Current(), so each test drives its own.
 #include <coroutine>
@@ -18,9 +18,12 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSet.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -55,42 +58,60 @@ public:
     void SetPaused(bool paused);
     void Quit();  // OnApplicationQuit to every behaviour, then the modules shut down
 
+    // The parts the runtime is made of; the calls below forward to them.
+    ObjectRegistry& objects() { return objects_; }
+    const ObjectRegistry& objects() const { return objects_; }
+    SceneSet& sceneSet() { return scenes_; }
+    const SceneSet& sceneSet() const { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+
     // Objects
-    GameObject* CreateGameObject(const std::string& name, Scene* scene = nullptr);
-    void Destroy(Object* obj, float delay);
-    void DestroyImmediate(Object* obj);
-    void DontDestroyOnLoad(GameObject* go);
+    GameObject* CreateGameObject(const std::string& name, Scene* scene = nullptr) {
+        return objects_.CreateGameObject(name, scene);
+    }
+    void Destroy(Object* obj, float delay) { objects_.Destroy(obj, delay); }
+    void DestroyImmediate(Object* obj) { objects_.DestroyImmediate(obj); }
+    void DontDestroyOnLoad(GameObject* go) { objects_.DontDestroyOnLoad(go); }
     // Copies a template or object with its children; references inside the copy point to the copies.
-    GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-    GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+        return objects_.Instantiate(original, parent, worldPositionStays);
+    }
+    GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) {
+        return objects_.Instantiate(original, position, rotation, parent);
+    }
     template <class T>
     T* Instantiate(T* component, Transform* parent = nullptr) {
         auto* go = Instantiate(component->gameObject(), parent, false);
-        return go ? FindCopy<T>(component, go) : nullptr;
+        return go ? ObjectRegistry::FindCopy<T>(component, go) : nullptr;
     }
 
     // Building (loaders): objects created inside a build get no messages until Activate.
-    void BeginBuild(Scene* target);
-    std::vector<GameObject*> EndBuild();
-    bool Building() const { return building_ > 0; }
+    void BeginBuild(Scene* target) { objects_.BeginBuild(target); }
+    std::vector<GameObject*> EndBuild() { return objects_.EndBuild(); }
+    bool Building() const { return objects_.Building(); }
     // Runs Awake/OnEnable for the given objects that are active in hierarchy (parents first).
-    void ActivateBuilt(const std::vector<GameObject*>& objects);
+    void ActivateBuilt(const std::vector<GameObject*>& objects) { objects_.ActivateBuilt(objects); }
     // A template holder: objects owned by the runtime, in no scene, never active.
-    GameObject* CreateTemplateRoot(const std::string& name);
-    Scene* TemplateScene() { return &templates_; }
+    GameObject* CreateTemplateRoot(const std::string& name) { return objects_.CreateTemplateRoot(name); }
+    Scene* TemplateScene() { return scenes_.TemplateScene(); }
 
     // Scenes
-    void SetBuildList(std::vector<BuildEntry> list) { buildList_ = std::move(list); }
-    const std::vector<BuildEntry>& BuildList() const { return buildList_; }
-    void SetSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
-    Scene* ActiveScene() const { return activeScene_; }
-    Scene* DontDestroyScene() { return &dontDestroy_; }
-    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode);
-    bool IsLoadingScene() const;
+    void SetBuildList(std::vector<BuildEntry> list) { scenes_.SetBuildList(std::move(list)); }
+    const std::vector<BuildEntry>& BuildList() const { return scenes_.BuildList(); }
+    void SetSceneBuilder(SceneBuilder b) { scenes_.SetSceneBuilder(std::move(b)); }
+    Scene* ActiveScene() const { return scenes_.ActiveScene(); }
+    Scene* DontDestroyScene() { return scenes_.DontDestroyScene(); }
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_.Scenes(); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+        return scenes_.LoadSceneAsync(buildIndex, mode);
+    }
+    bool IsLoadingScene() const { return scenes_.IsLoadingScene(); }
     // Loads and activates at once (tests, the first scene of the app).
-    Scene* LoadSceneNow(int buildIndex);
-    Scene* LoadSceneFromPath(const std::string& path, const std::string& name);
+    Scene* LoadSceneNow(int buildIndex) { return scenes_.LoadSceneNow(buildIndex); }
+    Scene* LoadSceneFromPath(const std::string& path, const std::string& name) {
+        return scenes_.LoadSceneFromPath(path, name);
+    }
     Signal<Scene*, LoadSceneMode> sceneLoaded;
     Signal<Scene*> sceneUnloaded;
     Signal<Scene*, Scene*> activeSceneChanged;
@@ -98,15 +119,17 @@ public:
     Signal<> applicationQuitting;
     // The last failed load of a scene, template or record; a later scene load that succeeds clears
     // it, unless the run is stopping for it (stopOnLoadError).
-    const std::string& LastLoadError() const { return lastLoadError_; }
+    const std::string& LastLoadError() const { return scenes_.LastLoadError(); }
     // Loaders report what failed here: it is logged, kept as LastLoadError and, with
     // stopOnLoadError, ends the run.
-    void ReportLoadError(const std::string& message);
+    void ReportLoadError(const std::string& message) { scenes_.ReportLoadError(message); }
 
     // Lookups over active objects
-    GameObject* Find(const std::string& nameOrPath) const;
-    GameObject* FindWithTag(const std::string& tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* Find(const std::string& nameOrPath) const { return objects_.Find(nameOrPath); }
+    GameObject* FindWithTag(const std::string& tag) const { return objects_.FindWithTag(tag); }
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const {
+        return objects_.FindGameObjectsWithTag(tag);
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
@@ -126,7 +149,7 @@ public:
         return out;
     }
     // Every object of every loaded scene (and the kept ones), roots first, in hierarchy order.
-    void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+    void ForEachObject(const std::function<void(GameObject*)>& fn) const { objects_.ForEachObject(fn); }
 
     // Time
     TimeState& time() { return time_; }
@@ -148,23 +171,31 @@ public:
     const EngineContext& context() const { return context_; }
 
     // Routines and tasks
-    RoutineHandle StartRoutine(Behaviour* host, Routine routine);
-    void StopRoutine(const RoutineHandle& h);
-    void StopRoutinesOf(Behaviour* host);
-    void ScheduleTaskDelay(std::coroutine_handle<> h, double realSeconds);
-    void TaskFrameCreated(std::coroutine_handle<> h) { taskFrames_.insert(h.address()); }
-    void TaskFrameDestroyed(std::coroutine_handle<> h) { taskFrames_.erase(h.address()); }
-    void RecordWait(RoutineState* s, WaitKind kind, double seconds, std::function<bool()> cond);
+    RoutineHandle StartRoutine(Behaviour* host, Routine routine) {
+        return scheduler_.StartRoutine(host, std::move(routine));
+    }
+    void StopRoutine(const RoutineHandle& h) { scheduler_.StopRoutine(h); }
+    void StopRoutinesOf(Behaviour* host) { scheduler_.StopRoutinesOf(host); }
+    void ScheduleTaskDelay(std::coroutine_handle<> h, double realSeconds) {
+        scheduler_.ScheduleTaskDelay(h, realSeconds);
+    }
+    void TaskFrameCreated(std::coroutine_handle<> h) { scheduler_.TaskFrameCreated(h); }
+    void TaskFrameDestroyed(std::coroutine_handle<> h) { scheduler_.TaskFrameDestroyed(h); }
+    void RecordWait(RoutineState* s, WaitKind kind, double seconds, std::function<bool()> cond) {
+        scheduler_.RecordWait(s, kind, seconds, std::move(cond));
+    }
 
     // Delayed operation calls (Behaviour::Invoke)
-    void InvokeLater(Behaviour* b, const std::string& op, float delay);
-    void CancelInvokes(Behaviour* b);
+    void InvokeLater(Behaviour* b, const std::string& op, float delay) { scheduler_.InvokeLater(b, op, delay); }
+    void CancelInvokes(Behaviour* b) { scheduler_.CancelInvokes(b); }
 
     // Called by Behaviour / GameObject
-    void OnEnabledChanged(Behaviour* b);
-    void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
-    void OnComponentAdded(Component* c);
-    void AdoptObject(std::unique_ptr<GameObject> go, Scene* scene);
+    void OnEnabledChanged(Behaviour* b) { objects_.OnEnabledChanged(b); }
+    void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+        objects_.OnActiveChanged(go, wasActiveInHierarchy);
+    }
+    void OnComponentAdded(Component* c) { objects_.OnComponentAdded(c); }
+    void AdoptObject(std::unique_ptr<GameObject> go, Scene* scene) { objects_.AdoptObject(std::move(go), scene); }
 
     const RuntimeOptions& options() const { return options_; }
     // Unique per runtime made in this process (an address can be reused, this cannot).
@@ -175,31 +206,6 @@ public:
 
 private:
     uint64_t serial_;
-    enum class Phase { Fixed, Update, Late };
-    void RunPendingStarts();
-    void RunPhase(Phase p);
-    void ResumeRoutines(WaitKind kindFilter);
-    void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
-    void ResumeTasks();
-    void RunDelayedInvokes();
-    void FlushDestroys();
-    void ProcessSceneLoads();
-    void ActivateLoadedScene(AsyncOperation& op);
-    void UnloadScene(Scene* scene);
-    void ActivateSubtree(GameObject* go);
-    void DeactivateSubtree(GameObject* go);
-    void DestroyNow(Object* obj);
-    void DestroyGameObjectNow(GameObject* go, bool fromParent);
-    void DestroyComponentNow(Component* c);
-    void AddToActiveList(Behaviour* b);
-    void RemoveFromActiveList(Behaviour* b);
-    void EnableBehaviour(Behaviour* b);
-    void DisableBehaviour(Behaviour* b);
-    template <class T>
-    T* FindCopy(T* original, GameObject* copyRoot);
-    Component* MapToCopy(Component* original, GameObject* copyRoot);
-    GameObject* CloneHierarchy(GameObject* original, Transform* parent, std::map<Object*, Object*>& map);
-    Scene* NewScene(const std::string& name, const std::string& path, int buildIndex);
 
     RuntimeOptions options_;
     std::unique_ptr<IRealClock> ownedRealClock_;
@@ -211,76 +217,17 @@ private:
     double fixedAccumulator_ = 0;
     std::mt19937 random_;
 
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    Scene dontDestroy_;
-    Scene templates_;
-    Scene* activeScene_ = nullptr;
-    std::vector<BuildEntry> buildList_;
-    SceneBuilder sceneBuilder_;
-    std::vector<std::shared_ptr<AsyncOperation>> loads_;
-
-    int building_ = 0;
-    Scene* buildTarget_ = nullptr;
-    std::vector<GameObject*> built_;
-
-    std::vector<Behaviour*> activeList_;   // enabled behaviours on active objects, by order
-    // Per phase (fixed, update, late), the active behaviours whose type overrides its message.
-    std::vector<Behaviour*> phaseLists_[3];
-    // A phase walking its list; the list is copied only when it changes during the walk.
-    struct PhaseWalk {
-        const std::vector<Behaviour*>* list;
-        std::vector<Behaviour*> snapshot;
-        bool copied = false;
-        PhaseWalk* outer = nullptr;
-    };
-    PhaseWalk* walking_ = nullptr;
-    void BeforePhaseListChange(const std::vector<Behaviour*>& list);
-    uint64_t sequence_ = 0;
-    std::vector<Ref<Behaviour>> pendingStarts_;
-
-    struct PendingDestroy {
-        std::shared_ptr<ObjectLife> life;
-        Object* obj;
-        double at;  // scaled time; <0: end of this phase
-    };
-    std::vector<PendingDestroy> destroys_;
-    std::vector<std::unique_ptr<Object>> graveyard_;  // freed at the end of the phase
-    std::vector<std::unique_ptr<GameObject>> goGraveyard_;
-
-    std::vector<std::shared_ptr<RoutineState>> routines_;
-    struct TaskWait {
-        std::coroutine_handle<> h;
-        double at;
-        long long frame;
-    };
-    std::vector<TaskWait> taskWaits_;
-    std::set<void*> taskFrames_;
-
-    struct DelayedInvoke {
-        Ref<Behaviour> target;
-        std::string op;
-        double at;
-    };
-    std::vector<DelayedInvoke> invokes_;
+    SceneSet scenes_;
+    ObjectRegistry objects_;
+    Scheduler scheduler_;
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
     EngineContext context_;
-    std::string lastLoadError_;
-    bool stoppingForLoadError_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool focused_ = true;
     Runtime* previous_ = nullptr;
 };
-
-template <class T>
-T* Runtime::FindCopy(T* original, GameObject* copyRoot) {
-    if constexpr (std::is_same_v<T, GameObject>) return copyRoot;
-    else if constexpr (std::is_same_v<T, Transform>) return copyRoot->transform();
-    else return dynamic_cast<T*>(MapToCopy(original, copyRoot));
-}
-
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

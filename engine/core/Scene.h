@@ -23,6 +23,8 @@ public:
 
 private:
     friend class Runtime;
+    friend class ObjectRegistry;
+    friend class SceneSet;
     friend class SceneManager;
     friend class GameObject;
     friend class Transform;

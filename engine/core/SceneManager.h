@@ -28,6 +28,7 @@ public:
 private:
     friend class SceneManager;
     friend class Runtime;
+    friend class SceneSet;
     float progress_ = 0;
     bool done_ = false;
     bool built_ = false;

@@ -99,6 +99,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectRegistry;
     void Changed();
     void Invalidate(uint64_t version);
     void Refresh() const;  // world position and rotation

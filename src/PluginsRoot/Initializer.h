@@ -1,6 +1,5 @@
 #pragma once
-// The older kit's start-up sequence. What exists now: its two events; the sequence comes with
-// the kit.
+// The older kit's start-up sequence: its two events; it runs no sequence of its own.
 #include "GameCore/Events/GameEvent.h"
 
 namespace PluginsRoot {

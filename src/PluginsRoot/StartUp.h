@@ -1,9 +1,8 @@
 #pragma once
-// The older kit's persistent start-up object. What exists now: a stand-in for the kit's
-// start-up sequence that starts the advertisement service with the authored record (consent
-// flow, then the SDK) and reports completion (Initializer::OnComplete) once, on the frame after
-// someone began to wait for it, so that the first scene change of a run goes on. A copy brought
-// by a later load of the loading scene removes itself.
+// The older kit's persistent start-up object: it starts the advertisement service with the
+// authored record (consent flow, then the SDK) and reports completion (Initializer::OnComplete)
+// once, on the frame after someone began to wait for it, so that the first scene change of a run
+// goes on. A copy brought by a later load of the loading scene removes itself.
 #include "PluginsRoot/PluginConfig/AppLovinConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,7 +20,7 @@ public:
     void Update() override;
     void Fields(Engine::FieldVisitor& f) override;
 
-    // Off: the stand-in never reports (tests of the kit wait switch it off).
+    // Off: it never reports (tests of the kit wait switch it off).
     bool reportCompletion = true;
     // The ad-mediation record (authored).
     AppLovinConfig AppLovin;

@@ -1,6 +1,6 @@
 #pragma once
-// The last lesson of the match scene: opening the door with the key. Its steps come with the
-// tutorial's lessons; FinishTutorial hands the match back to the match controller.
+// The last lesson of the match scene: opening the door with the key. It has no steps;
+// FinishTutorial hands the match back to the match controller.
 #include "Tutorial/Scenario.h"
 
 namespace Tutorial {

@@ -1,6 +1,5 @@
 #pragma once
-// A lesson of the match scene's tutorial. Its steps come with the tutorial's lessons; the
-// class is here so that scenes and callers can name it.
+// A lesson of the match scene's tutorial, as scenes and callers name it; it has no steps.
 #include "Tutorial/Scenario.h"
 
 namespace Tutorial {

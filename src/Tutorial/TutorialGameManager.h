@@ -1,7 +1,7 @@
 #pragma once
 // The match scene's tutorial component, as the rest of the match sees it: the item generation
 // record that replaces the difficulty's while the game tutorial runs, and the lesson's start pose
-// of the player. Taking the match over from the match controller comes with the tutorial.
+// of the player. It does not take the match over from the match controller.
 #include "Data/ItemGeneratorConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The lesson's hiding place. Its enter and leave animations (which switch the player's modules
-// and stop his body around them) come with the tutorial; the class is here so that scenes and
-// the selection can name it.
+// The lesson's hiding place, as scenes and the selection name it; it has no enter or leave
+// animations.
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/InteractiveObject/IInteractiveObject.h"
 #include "engine/core/Component.h"

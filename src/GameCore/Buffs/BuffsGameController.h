@@ -1,6 +1,6 @@
 #pragma once
-// The match's buffs. What exists now: the collection of the running match and its query; the
-// buffs are applied when a match starts by the progression subsystem.
+// The match's buffs: the collection of the running match and its query; the buffs are applied
+// when a match starts by the progression subsystem.
 #include <vector>
 
 #include "GameCore/Buffs/BuffData.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A room trigger volume of the match scene; the argument of the room-entering events. Its
-// trigger handling comes with the quests.
+// A room trigger volume of the match scene; the argument of the room-entering events. It handles
+// no triggers itself.
 #include <memory>
 
 #include "GameCore/Quests/LocationData.h"

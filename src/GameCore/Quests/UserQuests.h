@@ -3,7 +3,7 @@
 
 namespace GameCore {
 
-// The quest tracker on the persistent application object; its quests come with the quests.
+// The quest tracker on the persistent application object; it tracks no quests.
 class UserQuests : public Engine::Behaviour {};
 
 }  // namespace GameCore

@@ -3,8 +3,8 @@
 
 namespace GameCore {
 
-// The purchase logic behind the shop screens. What exists now: the wiring to the purchase
-// processor's results; what a result grants comes with the shop.
+// The purchase logic behind the shop screens: the wiring to the purchase processor's results; a
+// result grants nothing.
 class PurchaseController {
 public:
     PurchaseController() = delete;

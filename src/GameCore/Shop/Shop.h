@@ -5,8 +5,7 @@
 
 namespace GameCore {
 
-// The shop component under the persistent application object; its configuration and chests
-// come with the shop.
+// The shop component under the persistent application object; it has no configuration or chests.
 class Shop : public Engine::Behaviour {
     friend struct ::GameCore::GameStatics;
 public:

@@ -1,6 +1,6 @@
 #pragma once
-// Navigation-mesh queries. Until the engine's navigation module is built in, GetNearest
-// answers the point itself (as it does when no mesh point lies within 2 units).
+// Navigation-mesh queries. GetNearest answers the point itself when no mesh point lies within
+// 2 units, or when the build has no navigation module.
 #include <vector>
 
 #include "engine/math/Color.h"

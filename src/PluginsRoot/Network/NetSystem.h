@@ -1,6 +1,5 @@
 #pragma once
-// The older kit's request queue component. What exists now: its two static events; the queue
-// comes with the kit.
+// The older kit's request queue component: its two static events; it queues and sends nothing.
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The purchase processor. What exists now: its result events, by product family (store
-// product id, success); verification comes with the kit.
+// The purchase processor: its result events, by product family (store product id, success); it
+// verifies nothing.
 #include <string>
 
 #include "GameCore/Events/GameEvent.h"

@@ -1,10 +1,8 @@
 #pragma once
 // The full-screen fade service of a scene, reached through its static events: while the
 // component is enabled it takes OnShowBlackOut and OnForceStopBlackOut; with no enabled service
-// a request does nothing.
-// What exists now: a stand-in that shows no fade and runs a request's OnOpened, OnEndPause and
-// OnClosed at once, in that order, so that flows continuing in those callbacks go on; the
-// pooled, timed fades come with the interface.
+// a request does nothing. It shows no fade: a request's OnOpened, OnEndPause and OnClosed run at
+// once, in that order, so that flows continuing in those callbacks go on.
 #include <string>
 
 #include "GameCore/Events/GameEvent.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The popup in which the player picks the difficulty of the next match: selecting one applies
-// it at once (DifficultyController::ApplyDifficulty); the developer button unlocks them all.
-// What exists now: applying the selection and the developer unlock; the buttons, descriptions
-// and item lots come with the difficulty choice.
+// it at once (DifficultyController::ApplyDifficulty); the developer button unlocks them all. It
+// has no buttons, descriptions or item lots of its own.
 #include "UI/Core/IUIInitable.h"
 #include "UI/Core/UISimpleElement.h"
 

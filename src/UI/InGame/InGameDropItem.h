@@ -1,7 +1,5 @@
 #pragma once
-// The drop button. On UIEventManager::OnCandDropItem it keeps the callback and shows the button
-// and its icon exactly when the flag is true; a tap runs the callback only while the icon shows.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The drop button of the in-game screen, as scenes and callers name it; it has no behaviour.
 #include "GameCore/Events/GameEvent.h"
 #include "GameCore/InteractiveObject/ActionIconType.h"
 #include "UI/Core/IUIInitable.h"

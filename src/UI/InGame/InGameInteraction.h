@@ -1,9 +1,5 @@
 #pragma once
-// The action button of the in-game screen. On UIEventManager::OnInteractionActionChanged it
-// keeps the action and shows the button with the icon of that type only while an action exists
-// and can be applied; a tap plays "InGameClick", runs the action and raises
-// GameEventManager::OnActionCamera.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The action button of the in-game screen, as scenes and callers name it; it has no behaviour.
 #include <vector>
 
 #include "GameCore/Events/GameEvent.h"

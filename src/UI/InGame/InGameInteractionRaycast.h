@@ -1,8 +1,6 @@
 #pragma once
-// A full-screen touch area of the in-game screen: a touch casts a ray from the main camera
-// through the touch point, and the priority interactive object on it is used at once (no
-// pre-interaction check), after GameEventManager::OnActionCamera.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The full-screen touch area of the in-game screen, as scenes and callers name it; it has no
+// behaviour.
 #include "UI/Core/UISimpleElement.h"
 #include "engine/ui/EventInterfaces.h"
 

@@ -1,8 +1,5 @@
 #pragma once
-// The HUD's bar of three inventory slot views: it follows the inventory's slot contents,
-// selection, slot count and the inventory-full cue, and a tapped slot asks
-// Inventory::ChangeSelectedSlot.
-// What exists now: the declaration; the slot views come with the inventory views.
+// The HUD's bar of inventory slot views, as scenes and callers name it; it shows nothing.
 #include "UI/Core/UISimpleElement.h"
 
 namespace Engine {

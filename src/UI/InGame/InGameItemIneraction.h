@@ -1,8 +1,5 @@
 #pragma once
-// The held-item button. On UIEventManager::OnIneractionItem it keeps the action and shows the
-// button with that icon only while an action exists and the icon is not Handle; a tap plays
-// "InGameClick" and runs the action.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The held-item button of the in-game screen, as scenes and callers name it; it has no behaviour.
 #include <vector>
 
 #include "GameCore/Events/GameEvent.h"

@@ -1,7 +1,5 @@
 #pragma once
-// The on-screen crouch button: a tap asks the player to toggle crouching; its picture follows
-// UIEventManager::OnPlayerPoseChanged and, when enabled, the player's IsCrouching.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The on-screen crouch button, as scenes and callers name it; it has no behaviour.
 #include "UI/Core/UISimpleElement.h"
 
 namespace Engine {

@@ -1,7 +1,6 @@
 #pragma once
-// Turns the player's crouch changes into UIEventManager::OnPlayerPoseChanged, and sets the
-// player's footstep volume to 0.5 while crouching and 1 otherwise.
-// What exists now: the declaration; the behaviour comes with the in-game screen.
+// The in-game screen's link from the player's crouch changes to the interface and his footstep
+// volume, as scenes and callers name it; it has no behaviour.
 #include "engine/core/Component.h"
 
 namespace GameCore::UI {

@@ -1,7 +1,5 @@
 #pragma once
-// The older inventory bar: its item views follow the inventory's slot contents and selection,
-// and a tapped view selects its slot.
-// What exists now: the declaration; the views come with the inventory views.
+// The older inventory bar, as scenes and callers name it; it shows nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "GameCore/Statics/GameStatics.h"

@@ -1,8 +1,5 @@
 #pragma once
-// The main-menu element: the tab bar's reactions, the first-run path straight into the Start
-// cut-scene, the start-up popups (rate us, a newly unlocked difficulty), and the view cover
-// (CameraRenderDisabler::OnCameraState false at its start, true once its opening fade opened).
-// What exists now: the declaration; the behaviour comes with the menu screens.
+// The main-menu element, as scenes and callers name it; it has no behaviour.
 #include "UI/Core/UISimpleElement.h"
 
 namespace GameCore::UI {

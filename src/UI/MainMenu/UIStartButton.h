@@ -1,11 +1,8 @@
 #pragma once
-// The start element of the main menu: OnButton(false) opens the difficulty popup, OnButton(true)
-// starts the match with the chosen difficulty, through the Start cut-scene when playCatscene is
-// set. The match always loads through SceneChanger::LoadSceneAsync(Game) without the first-launch
-// and first-install flags.
-// What exists now: the match load; until the cut-scene controller exists PlayCutscene loads the
-// match at once (its finish action), and the popup, the sounds and the bookkeeping come with the
-// menu screens.
+// The start element of the main menu: OnButton(true) starts the match with the chosen
+// difficulty, always through SceneChanger::LoadSceneAsync(Game) without the first-launch and
+// first-install flags; PlayCutscene loads the match at once (the cut-scene's finish action). It
+// opens no difficulty popup, plays no sounds and keeps no bookkeeping.
 #include <string>
 
 #include "UI/Core/UISimpleElement.h"

@@ -1,10 +1,6 @@
 #pragma once
-// The developer panel opened from the in-match menu while Admin::IsAdmin is set. Among its
-// tools: the camera-smoothing slider (value v sets the player's Controls.MouseSmoothing to
-// v / 10), the speed slider (v sets GameManager::SpeedMultiplier to v / 10) and the
-// inventory-change button (every registered item and coin stack loses its hiding and moves to
-// (9, 1, -2)).
-// What exists now: the declaration; the panel comes with the settings screens.
+// The developer panel opened from the in-match menu while Admin::IsAdmin is set, as scenes and
+// callers name it; it has no tools.
 #include "UI/Core/UISimpleElement.h"
 
 namespace Engine {

@@ -1,9 +1,7 @@
 #pragma once
 // The game-over screen of the state GameOver, opened at every end of a match: the won or lost
-// banner (it follows GameEventManager::onFinishGame from Init to DeInit), the match's resources
-// to take, with a bonus after a rewarded advertisement, then the level-up screen or the main
-// menu (SceneChanger::LoadSceneAsync(MainMenu) unless a change already runs).
-// What exists now: the banner; the resources and buttons come with the end-of-match screens.
+// banner, which follows GameEventManager::onFinishGame from Init to DeInit. It shows no
+// resources and has no buttons.
 #include "UI/Core/IUIInitable.h"
 #include "UI/Core/UISimpleElement.h"
 

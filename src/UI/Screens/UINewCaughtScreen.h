@@ -1,7 +1,6 @@
 #pragma once
 // The caught screen of the state PlayerCaught: when the state opens it counts 3 s and respawns
-// the player (GameManager::RespawnPlayer). Until the screen-state machine shows it, it watches
-// the state the screen manager last opened.
+// the player (GameManager::RespawnPlayer). It watches the state the screen manager last opened.
 #include <memory>
 
 #include "GameCore/Tools/Timer.h"

@@ -1,7 +1,5 @@
 #pragma once
-// A test panel for touch settings: each slider's label shows "{value}/{maximum}", and the
-// interpolation slider shows and writes the player's SpeedInterpolation.
-// What exists now: the declaration; the panel comes with the inventory views.
+// A test panel for touch settings, as scenes and callers name it; it shows nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
