@@ -123,6 +123,8 @@ void Bot::OnAttention(GameCore::Attention att) {
     if (IsFar && !att.Loud) return;
     FMS::IState* current = CurrentState();
     if (current && current->State() == FMS::StateEnum::Pursuit) return;
+    // A lure would replace a running catch.
+    if (current && current->State() == FMS::StateEnum::Killing) return;
     Engine::Debug::Log("OnAttention Bot");
     if (!current || current->State() != FMS::StateEnum::InteractionDoors) {
         ChangeState(std::make_shared<FMS::CheckAttention>(att, false), false);
