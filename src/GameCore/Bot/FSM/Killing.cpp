@@ -84,10 +84,13 @@ Engine::Routine Killing::Catch(Token self, Killing* state) {
         if (self.expired()) co_return;
     }
     GameCore::GameEventManager::onFinishGame.Invoke(false);
-    if (!place) co_return;
+    // Run by the place itself: the match hides the bot within that second.
+    if (auto* p = placeRef.get()) p->StartRoutine(ResetPlaceLater(placeRef));
+}
+
+Engine::Routine Killing::ResetPlaceLater(Engine::Ref<GameCore::HideObject> place) {
     co_await Engine::WaitForSeconds(1);
-    if (self.expired()) co_return;
-    if (auto* p = placeRef.get()) p->ResetHideObject();
+    if (auto* p = place.get()) p->ResetHideObject();
 }
 
 }  // namespace FMS

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameCore/Bot/FSM/IState.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace GameCore {
@@ -35,6 +36,7 @@ public:
 private:
     using Token = std::weak_ptr<int>;
     static Engine::Routine Catch(Token self, Killing* state);
+    static Engine::Routine ResetPlaceLater(Engine::Ref<GameCore::HideObject> place);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
