@@ -169,9 +169,9 @@ void Bot::SetActiveKillingCamera() {
 }
 
 void Bot::ChekDoor(const Engine::NavMeshPath& path) {
-    // The door lookup along the path (DoorBotCollector.CheckDoorOnThePath with twice
-    // DistanceOpen, handed to DoorHelper.SetNextDoor) goes here with the bot's doors.
-    (void)path;
+    auto* doors = DoorHelper();
+    if (!doors) return;
+    if (auto* door = GameCore::DoorBotCollector::CheckDoorOnThePath(path, 2 * doors->DistanceOpen)) doors->SetNextDoor(door);
 }
 
 void Bot::ApplyNavMeshLink() {

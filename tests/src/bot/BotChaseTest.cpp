@@ -124,7 +124,8 @@ TEST_P(AnimatedCatch, TheCatchIsReportedAtTheFatalFrameOrAfterTheAttackAndASecon
          "", 19);
     auto* animator = GameObject::Find("Rig")->GetComponent<Animator>();
     std::string error;
-    animator->set_runtimeAnimatorController(AnimatorController::FromJson(AttackAnimations(reaches), "bot.controller", &error));
+    animator->set_runtimeAnimatorController(
+        AnimatorController::FromJson(AttackAnimations(reaches), "bot.controller", &error));
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_NE(bot->AnimController(), nullptr);
     h->Step();
