@@ -9,6 +9,7 @@
 #include "GameCore/Bot/BotHeadRotator.h"
 #include "GameCore/Bot/BotSoundManager.h"
 #include "GameCore/Bot/BotStatus.h"
+#include "GameCore/Bot/CharacterSteps.h"
 #include "GameCore/Bot/DoorHelper/BotDoorHelper.h"
 #include "GameCore/Bot/DoorHelper/DoorBotCollector.h"
 #include "GameCore/Bot/BotCreakingAura.h"
@@ -313,6 +314,8 @@ float Bot::PlayerDistance() {
 // --- lifecycle -------------------------------------------------------------------------------
 
 void Bot::Awake() {
+    // A sneak cut short by the end of the last match would leave the steps silent in this one.
+    GameCore::CharacterSteps::BotStepsSound = true;
     soundManager_.Reset(GetComponent<BotSoundManager>());
     if (!eyes_) eyes_.Reset(GetComponent<GameCore::BotEyes>());
     if (!animController) animController.Reset(GetComponentInChildren<BotAnimController>(true));

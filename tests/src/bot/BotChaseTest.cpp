@@ -4,6 +4,8 @@
 
 #include "BotSceneFixture.h"
 #include "GameCore/Bot/CatchPlayer.h"
+#include "GameCore/Bot/CharacterSteps.h"
+#include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/Bot/FSM/Attacked.h"
 #include "GameCore/Bot/FSM/Killing.h"
 #include "GameCore/Bot/FSM/Observation.h"
@@ -101,6 +103,23 @@ TEST_F(Chase, TheRecoilGivesControlBackAndPatrolsAfterTheWeaponTimeUnlessItWasLe
     bot->ChangeState(std::make_shared<FMS::Killing>(), false);
     h->StepSeconds(4.0f);
     EXPECT_EQ(Count(StateEnum::Patrol), patrols) << "the recoil left behind forces no patrol";
+}
+
+TEST_F(Chase, ACellTurningTrueAnnouncesTheBotLeavingTheHouseAndANewBotHasItsStepsOn) {
+    GameCore::CharacterSteps::BotStepsSound = false;  // as a sneak cut short by the last match leaves it
+    Load(R"(, { "id": "gate", "name": "Gate", "components": [ { "type": "GameCore.BoolCellContainer" },
+              { "type": "GameCore.OnBotOpenDoor", "isActive": "#gate" } ] })",
+         "", 19);
+    EXPECT_TRUE(GameCore::CharacterSteps::BotStepsSound);
+    int exits = 0;
+    GameCore::Action<> onExit([&exits] { ++exits; });
+    Character::Bot::OnExitHomeEvent.Subscribe(onExit);
+    auto* cell = GameObject::Find("Gate")->GetComponent<GameCore::BoolCellContainer>();
+    cell->SetValue(true);
+    cell->SetValue(false);
+    cell->SetValue(true);
+    Character::Bot::OnExitHomeEvent.UnSubscribe(onExit);
+    EXPECT_EQ(exits, 2);
 }
 
 // The attack of one second ends in the fatal frame, or back in the idle loop when it has none.

@@ -167,7 +167,10 @@ TEST_F(HouseSearch, AnEmptyPlaceIsOpenedClosedAndLeftForAPatrol) {
     h->StepSeconds(2.0f);
     EXPECT_EQ(Top(), FMS::StateEnum::InteractionHideObjects) << "the pause and the closing";
     h->StepSeconds(1.0f);
-    EXPECT_EQ(Top(), FMS::StateEnum::Patrol);
+    // The patrol may already be opening a door on its way.
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered[entered.size() - 1 - (Top() == FMS::StateEnum::InteractionDoors ? 1 : 0)], FMS::StateEnum::Patrol);
+    EXPECT_NE(Top(), FMS::StateEnum::InteractionHideObjects);
     EXPECT_TRUE(finishes.empty());
 }
 

@@ -31,7 +31,8 @@ float BotDoorHelper::Distance(const Engine::Vector3& a, const Engine::Vector3& b
 
 void BotDoorHelper::FixedUpdate() {
     auto* bot = GetComponent<Character::Bot>();
-    if (!bot) return;
+    // A frozen bot, or one crossing a link, deals with no door.
+    if (!bot || !bot->enabled()) return;
     Engine::Vector3 at = bot->Position();
     if (DoorContoller* door = nextDoor.get();
         door && Engine::Vector3::Distance(at, door->CenterPoint()) < DistanceOpen) {

@@ -1,5 +1,6 @@
 #include "GameCore/Bot/FSM/InteractionDoors.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "GameCore/Bot/Bot.h"
@@ -9,6 +10,7 @@
 #include "GameCore/Bot/FSM/WanderOnRoom.h"
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace FMS {
 
@@ -40,9 +42,14 @@ Engine::Routine InteractionDoors::Open(std::weak_ptr<int> self, InteractionDoors
         if (best) bot->MoveToTarget(best->position());
         co_await Engine::WaitForNextFrame{};
         if (self.expired()) co_return;
-        while (bot->CanMove() && bot->RemainingDistance() > 0.1f) {
+        // The agent halts at its stopping distance; a bot held up for a second goes on from there.
+        auto* agent = bot->Agent();
+        float arrival = std::max(0.1f, agent ? agent->stoppingDistance() : 0.0f);
+        float stuck = 0;
+        while (bot->CanMove() && bot->RemainingDistance() > arrival && stuck < 1.0f) {
             co_await Engine::WaitForNextFrame{};
             if (self.expired()) co_return;
+            stuck = bot->Velocity().sqrMagnitude() < 1e-4f ? stuck + Engine::Time::deltaTime() : 0;
         }
         bot->ResetPath();
         door = controller ? controller->InteractiveBaseDoor() : nullptr;
