@@ -9,6 +9,7 @@
 #include "GameCore/Bot/BotHeadRotator.h"
 #include "GameCore/Bot/BotSoundManager.h"
 #include "GameCore/Bot/BotStatus.h"
+#include "GameCore/Bot/CharacterSteps.h"
 #include "GameCore/Bot/DoorHelper/BotDoorHelper.h"
 #include "GameCore/Bot/DoorHelper/DoorBotCollector.h"
 #include "GameCore/Bot/BotCreakingAura.h"
@@ -123,6 +124,8 @@ void Bot::OnAttention(GameCore::Attention att) {
     if (IsFar && !att.Loud) return;
     FMS::IState* current = CurrentState();
     if (current && current->State() == FMS::StateEnum::Pursuit) return;
+    // A lure would replace a running catch.
+    if (current && current->State() == FMS::StateEnum::Killing) return;
     Engine::Debug::Log("OnAttention Bot");
     if (!current || current->State() != FMS::StateEnum::InteractionDoors) {
         ChangeState(std::make_shared<FMS::CheckAttention>(att, false), false);
@@ -167,9 +170,9 @@ void Bot::SetActiveKillingCamera() {
 }
 
 void Bot::ChekDoor(const Engine::NavMeshPath& path) {
-    // The door lookup along the path (DoorBotCollector.CheckDoorOnThePath with twice
-    // DistanceOpen, handed to DoorHelper.SetNextDoor) goes here with the bot's doors.
-    (void)path;
+    auto* doors = DoorHelper();
+    if (!doors) return;
+    if (auto* door = GameCore::DoorBotCollector::CheckDoorOnThePath(path, 2 * doors->DistanceOpen)) doors->SetNextDoor(door);
 }
 
 void Bot::ApplyNavMeshLink() {
@@ -311,6 +314,8 @@ float Bot::PlayerDistance() {
 // --- lifecycle -------------------------------------------------------------------------------
 
 void Bot::Awake() {
+    // A sneak cut short by the end of the last match would leave the steps silent in this one.
+    GameCore::CharacterSteps::BotStepsSound = true;
     soundManager_.Reset(GetComponent<BotSoundManager>());
     if (!eyes_) eyes_.Reset(GetComponent<GameCore::BotEyes>());
     if (!animController) animController.Reset(GetComponentInChildren<BotAnimController>(true));

@@ -8,6 +8,7 @@
 #include "GameCore/Bot/FlowLines.h"
 #include "GameCore/Difficulty/DifficultyController.h"
 #include "GameCore/Events/GameEventManager.h"
+#include "GameCore/HideAndSeek/PlayerHiddenMark.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/FieldTree.h"
 #include "engine/core/Time.h"
@@ -82,8 +83,9 @@ Engine::Vector3 BotEyes::PlayerPos() const {
 }
 
 bool BotEyes::PlayerHidden() const {
-    // The hiding places' PlayerHiddenMark on the player decides here once hiding places exist.
-    return false;
+    // A mark that no longer names a place is being removed: its player was pulled out.
+    auto* mark = player_ ? player_->GetComponent<PlayerHiddenMark>() : nullptr;
+    return mark && mark->hideObject;
 }
 
 bool BotEyes::PlayerAbsoluteVisibility() const { return playerBaseVisibility_ && !PlayerHidden(); }

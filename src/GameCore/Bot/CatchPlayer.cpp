@@ -17,6 +17,8 @@ void CatchPlayer::OnTriggerEnter(Engine::Collider* other) {
     if (!Engine::Alive(other) || !other->CompareTag("Player")) return;
     Bot* bot = GetComponentInParent<Bot>();
     if (!bot) return;
+    // A second catch during the running one would spend a second try.
+    if (auto* top = bot->CurrentState(); top && top->State() == FMS::StateEnum::Killing) return;
     auto* player = bot->Player();
     auto* eyes = bot->eyes();
     if (player) {

@@ -1,6 +1,7 @@
 #include "GameCore/Buffs/BuffInfo.h"
 
 #include "GameCore/Buffs/BuffConfig_Lighter.h"
+#include "GameCore/Buffs/BuffConfig_Weapon.h"
 
 namespace GameCore {
 
@@ -9,6 +10,7 @@ namespace {
 std::shared_ptr<Engine::Asset> LoadTuning(BuffId id, const std::string& path) {
     switch (id) {
         case BuffId::Lighter: return Engine::Resources::Load<BuffConfig_Lighter>(path);
+        case BuffId::Weapon: return Engine::Resources::Load<BuffConfig_Weapon>(path);
         default: return nullptr;
     }
 }

@@ -12,7 +12,7 @@ struct BuffInfo {
     std::string devTag;
     BuffId id = BuffId::SimpleChest;
     std::string buffCode;  // used in localisation terms and sprite names
-    // The buff's own tuning record (its type follows the buff: BuffConfig_Lighter for Lighter), or none.
+    // The buff's own tuning record (its type follows the buff: BuffConfig_Lighter for Lighter, BuffConfig_Weapon for Weapon), or none.
     std::shared_ptr<Engine::Asset> additionalConfig;
 
     std::string NameKey() const { return "Buffs/Buff_" + buffCode + ".Name"; }

@@ -7,6 +7,7 @@
 
 #include "../house/HouseFixture.h"
 #include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/DoorHelper/BotDoorHelper.h"
 #include "GameCore/Bot/BotEyes.h"
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Bot/FSM/CheckAttention.h"
@@ -84,6 +85,8 @@ TEST_F(BotInHouse, TheBotSeesThroughTheLivingRoomDoorwayButNotThroughItsWall) {
     PlayerUpstairsBotAt({6.0f, 0, 7.0f});
     bot->set_enabled(false);  // only the eyes
     bot->Agent()->set_enabled(false);
+    bot->DoorHelper()->set_enabled(false);
+    bot->StopAllRoutines();  // a door opening begun on the way would turn the bot
     bot->transform()->set_eulerAngles({0, 90, 0});  // facing the doorway, east
     GameCore::BotEyes* eyes = bot->eyes();
     player->TeleportTo({9.0f, 0, 7.0f}, true);
@@ -104,11 +107,13 @@ TEST_F(BotInHouse, TheBotHearsADoorCreakAndComesToIt) {
     GameCore::GameEventManager::OnAttention.Invoke(GameCore::Attention(creak));
     ASSERT_EQ(Top(), StateEnum::CheckAttention);
     float closest = 100;
-    for (int i = 0; i < 200 && Top() == StateEnum::CheckAttention; ++i) {
+    // Doors on the way are opened under the lure.
+    for (int i = 0; i < 200 && (Top() == StateEnum::CheckAttention || Top() == StateEnum::InteractionDoors); ++i) {
         h->StepSeconds(0.1f);
         closest = std::min(closest, Vector3::Distance(bot->Position(), creak));
     }
     Character::Bot::OnState.UnSubscribe(listen);
+    std::erase(entered, StateEnum::InteractionDoors);
     EXPECT_LT(closest, bot->DistanceToChangeTarget + 0.2f) << "came to the door";
     ASSERT_GE(entered.size(), 2u);
     EXPECT_EQ(entered[0], StateEnum::CheckAttention);
@@ -120,7 +125,8 @@ TEST_F(BotInHouse, ThePatrolGoesFromRoomToRoom) {
     GameCore::BotStatus::set_Status(GameCore::BotStatus::StatusState::Ghost);  // it never sees him
     auto* points = Character::PointsContainer::Inst();
     std::set<std::string> distinct;
-    for (int i = 0; i < 600 && Top() == StateEnum::Patrol && distinct.size() < 3; ++i) {  // 60 s at most
+    auto patrolling = [&] { return Top() == StateEnum::Patrol || Top() == StateEnum::InteractionDoors; };
+    for (int i = 0; i < 600 && patrolling() && distinct.size() < 3; ++i) {  // 60 s at most
         h->StepSeconds(0.1f);
         for (const auto& area : points->PatrulePoints()) {
             if (Vector3::Distance(bot->Position(), area->transform()->position()) > area->Radius() + 0.3f) continue;
@@ -128,7 +134,7 @@ TEST_F(BotInHouse, ThePatrolGoesFromRoomToRoom) {
             distinct.insert(name);
         }
     }
-    EXPECT_EQ(Top(), StateEnum::Patrol) << "nothing but patrol";
+    EXPECT_TRUE(patrolling()) << "nothing but patrol and its doors";
     EXPECT_GE(distinct.size(), 3u);
 }
 

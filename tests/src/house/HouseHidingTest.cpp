@@ -4,7 +4,11 @@
 
 #include "Amble/BobModule.h"
 #include "Amble/FootstepController.h"
+#include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/BotStatus.h"
+#include "GameCore/Bot/FSM/InteractionHideObject.h"
 #include "GameCore/Events/GameEventManager.h"
+#include "GameCore/GameManager/GameManager.h"
 #include "GameCore/HideAndSeek/HideObject.h"
 #include "GameCore/HideAndSeek/HideObjectsController.h"
 #include "GameCore/HideAndSeek/PlayerHiddenMark.h"
@@ -122,6 +126,75 @@ TEST_F(HouseHiding, AStandInSearchCatchesThePlayerOnlyInThePlaceHisMarkNames) {
     EXPECT_TRUE(player->GetComponent<GameCore::PlayerAnimController>()->AnimationMode()) << "frozen by the search";
     locker->ResetHideObject();
     EXPECT_FALSE(locker->PlayerInside());
+}
+
+// The bot at the locker's approach point, searching it.
+class HouseSearch : public HouseHiding {
+protected:
+    void SetUp() override {
+        HouseHiding::SetUp();
+        onFinish = GameCore::Action<bool>([this](bool won) { finishes.push_back(won); });
+        GameCore::GameEventManager::onFinishGame.Subscribe(onFinish);
+        onState = Character::Bot::BotHandler([this](FMS::IState*, FMS::IState* s) { entered.push_back(s->State()); });
+        Character::Bot::OnState.Subscribe(onState);
+        bot = GameCore::BotStatus::Bot();
+        ASSERT_NE(bot, nullptr);
+    }
+    void TearDown() override {
+        GameCore::GameEventManager::onFinishGame.UnSubscribe(onFinish);
+        Character::Bot::OnState.UnSubscribe(onState);
+        HouseHiding::TearDown();
+    }
+    void Search() {
+        bot->gameObject()->SetActive(true);
+        bot->Teleport(locker->AnimStngs().EnterPoint->position());
+        h->Step(2);
+        bot->ChangeState(std::make_shared<FMS::InteractionHideObject>(locker), false);
+    }
+    FMS::StateEnum Top() const { return bot->CurrentState()->State(); }
+
+    Character::Bot* bot = nullptr;
+    GameCore::Action<bool> onFinish;
+    Character::Bot::BotHandler onState;
+    std::vector<bool> finishes;
+    std::vector<FMS::StateEnum> entered;
+};
+
+TEST_F(HouseSearch, AnEmptyPlaceIsOpenedClosedAndLeftForAPatrol) {
+    player->TeleportTo(Rooms().front().Spot() + Vector3(0, 0.05f, 0), true);  // out of the bot's sight
+    Search();
+    ASSERT_EQ(Top(), FMS::StateEnum::InteractionHideObjects);
+    h->StepSeconds(2.0f);
+    EXPECT_EQ(Top(), FMS::StateEnum::InteractionHideObjects) << "the pause and the closing";
+    h->StepSeconds(1.0f);
+    // The patrol may already be opening a door on its way.
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered[entered.size() - 1 - (Top() == FMS::StateEnum::InteractionDoors ? 1 : 0)], FMS::StateEnum::Patrol);
+    EXPECT_NE(Top(), FMS::StateEnum::InteractionHideObjects);
+    EXPECT_TRUE(finishes.empty());
+}
+
+TEST_F(HouseSearch, APlayerInsideIsPulledOutCaughtAndRespawnedWithStepsAndControlBack) {
+    const int tries = GameCore::GameManager::Instance()->ReplayTries;
+    locker->Action(nullptr);
+    h->StepSeconds(1.0f);
+    ASSERT_TRUE(locker->PlayerInside());
+    Search();
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Top(), FMS::StateEnum::Killing);
+    EXPECT_EQ(player->GetComponent<PlayerHiddenMark>() ? player->GetComponent<PlayerHiddenMark>()->hideObject.get() : nullptr,
+              nullptr)
+        << "the mark is gone";
+    EXPECT_FALSE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    h->StepSeconds(6.0f);
+    ASSERT_EQ(finishes, std::vector<bool>{false});
+    EXPECT_FALSE(locker->PlayerInside()) << "reset a second after the catch";
+    h->StepSeconds(15.0f);
+    EXPECT_EQ(GameCore::GameManager::Instance()->ReplayTries, tries - 1);
+    EXPECT_TRUE(StepsOn());
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_TRUE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    EXPECT_EQ(Top(), FMS::StateEnum::Patrol);
 }
 
 TEST_F(HouseHiding, ACrouchingPlayerIsStoodUpBeforeHeHides) {

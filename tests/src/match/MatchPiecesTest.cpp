@@ -246,10 +246,16 @@ protected:
 };
 
 TEST_F(CutScenes, AFilmDrivesABoolCellAndABotStateAndFinishesOnce) {
+    // The chase runs as soon as it is entered, so the entries are recorded.
+    std::vector<FMS::StateEnum> entered;
+    Character::Bot::BotHandler onState([&entered](FMS::IState*, FMS::IState* s) { entered.push_back(s->State()); });
+    Character::Bot::OnState.Subscribe(onState);
     PlayFilm(CellClip(0.5, 1.0, true) + ", " + StateClip(0.2, 3), 2.0);
     EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::Cutscene);
     h.StepSeconds(0.4f);
-    EXPECT_EQ(BotState(), FMS::StateEnum::Pursuit) << "a new FMS.Pursuit";
+    Character::Bot::OnState.UnSubscribe(onState);
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.front(), FMS::StateEnum::Pursuit) << "a new FMS.Pursuit";
     EXPECT_FALSE(cell->Cell.value());
     h.StepSeconds(0.4f);
     EXPECT_TRUE(cell->Cell.value()) << "held while the clip plays";

@@ -1,9 +1,10 @@
 #pragma once
-// The bot's dealings with the doors on its path. What exists now: the doors ahead and behind
-// and the distances; opening and closing them comes with the bot's doors.
+// The bot's dealings with the doors on its path: on each physics step it opens the closed door
+// ahead once near it (through the door state) and closes the door behind once far enough.
 #include "GameCore/Events/GameEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace GameCore {
 
@@ -21,10 +22,14 @@ public:
     // Taken as the next door unless it is the door handled last.
     void SetNextDoor(DoorContoller* door);
 
+    // Horizontal distance.
+    static float Distance(const Engine::Vector3& a, const Engine::Vector3& b);
+
     // The bot reached a door it does not open.
     static inline GameEvent<> OnCloseDore;
 
     void Fields(Engine::FieldVisitor& f) override;
+    void FixedUpdate() override;
 
 private:
     Engine::Ref<DoorContoller> oldDoor_;

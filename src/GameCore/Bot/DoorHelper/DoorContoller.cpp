@@ -12,7 +12,7 @@ ENGINE_REGISTER(DoorContoller, "GameCore.DoorContoller").Base("Engine.Behaviour"
 
 void DoorContoller::Fields(Engine::FieldVisitor& f) { f("collider", collider); }
 
-void DoorContoller::OnEnable() {
+void DoorContoller::ComputeSpan() {
     if (auto* c = collider.get()) {
         auto b = c->bounds();
         Engine::Vector3 m = b.center(), e = b.extents();
@@ -25,9 +25,16 @@ void DoorContoller::OnEnable() {
         }
         center_ = Engine::Vector3(m.x, m.y - e.y, m.z);
     }
+}
+
+void DoorContoller::OnEnable() {
+    ComputeSpan();
     door_.Reset(GetComponent<InteractiveObject::Door::InteractiveBaseDoor>());
     DoorBotCollector::AddDoor(this);
 }
+
+// A collider on a child object has no bounds yet when the scene enables this one.
+void DoorContoller::Start() { ComputeSpan(); }
 
 void DoorContoller::OnDisable() { DoorBotCollector::RemoveDoor(this); }
 

@@ -25,10 +25,12 @@ public:
     InteractiveObject::Door::InteractiveBaseDoor* InteractiveBaseDoor() const { return door_.get(); }
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void Fields(Engine::FieldVisitor& f) override;
 
 private:
+    void ComputeSpan();
     Engine::Vector3 point1_{0, 0, 0};
     Engine::Vector3 point2_{0, 0, 0};
     Engine::Vector3 center_{0, 0, 0};

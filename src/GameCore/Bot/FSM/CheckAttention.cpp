@@ -9,15 +9,14 @@
 #include "GameCore/Bot/FSM/Patrol.h"
 #include "GameCore/Bot/FSM/Pursuit.h"
 #include "GameCore/Difficulty/DifficultyController.h"
+#include "GameCore/HideAndSeek/HideObject.h"
 
 namespace FMS {
 
 namespace {
 // The hiding place a lure points at, or none.
-GameCore::HideObject* AsHideObject(GameCore::InteractiveObject::IInteractiveObject*) {
-    // A lure on a hiding place (dynamic_cast to HideObject) is told apart here once hiding
-    // places exist; until then every lure ends in a patrol.
-    return nullptr;
+GameCore::HideObject* AsHideObject(GameCore::InteractiveObject::IInteractiveObject* target) {
+    return dynamic_cast<GameCore::HideObject*>(target);
 }
 }  // namespace
 
