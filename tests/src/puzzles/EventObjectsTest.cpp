@@ -200,6 +200,7 @@ TEST_F(EventObjects, TheAlarmSendsThePatrollingBotAwayForTenMinutesButNotAPursui
     EXPECT_FLOAT_EQ(FireDetector::RunAwaySeconds(), 600.0f);
 
     bot->ChangeState(std::make_shared<FMS::Pursuit>(), false);
+    bot->set_enabled(false);  // holds the chase where it is: there is no player here to chase
     Get<FireDetector>("Detector")->Action(nullptr);
     h->StepSeconds(1.5f);
     EXPECT_NE(dynamic_cast<FMS::Pursuit*>(bot->CurrentState()), nullptr);
