@@ -164,7 +164,6 @@ const std::set<std::string> kReviewed = {
     "Tidepool/ReactorBase.cpp:sync",       // the pools' lock
     "Tidepool/Comparers.cpp:r",            // the comparer table, first registration wins
     "MorvekKit/Tools/AdvertisingIdHelper.cpp:generator",  // seeded from the device, never repeatable
-    "MorvekKit/Tools/Logger.h:Mode",       // reset by name
     "GameCore/Skills/SkillManager.cpp:configs",                     // Configs().clear()
     "GameCore/Quests/ItemLocationsCollector.cpp:dict",              // Dict().clear()
     "GameCore/ItemSystemControllers/ResponseAreaController.cpp:areas",  // Areas().clear()
@@ -195,8 +194,9 @@ TEST(GameStatics, EveryStaticInlineMemberIsReset) {
 }
 
 TEST(GameStatics, EveryOtherStaticIsReviewed) {
+    const std::string resets = ReadText(fs::path(HH_SOURCE_DIR) / "src/GameCore/Statics/GameStatics.cpp");
     for (const Declared& d : GameStaticsDeclared()) {
-        if (d.isInline) continue;
+        if (d.isInline || (!d.klass.empty() && Mentions(resets, d.klass, d.name))) continue;
         EXPECT_TRUE(kReviewed.count(d.file + ":" + d.name))
             << d.file << ": static " << d.name << " is reached by no reset; make it a class static and reset it";
     }
