@@ -1,5 +1,7 @@
 #include "FuzzTargets.h"
 
+#include "FuzzReplyReaders.h"
+
 #include <memory>
 #include <string_view>
 
@@ -93,12 +95,15 @@ void JsonHelpers(const uint8_t* data, size_t size) {
     if (Engine::JsonUtility::FromJson(text, settings, &error)) (void)Engine::JsonUtility::ToJson(settings);
 }
 
+void Replies(const uint8_t* data, size_t size) { (void)FuzzReplyReaders(data, size); }
+
 const std::vector<Entry>& Targets() {
     static const std::vector<Entry> targets = {
         {"scene", &SceneLoader},
         {"records", &Records},
         {"csv", &CsvTable},
         {"json", &JsonHelpers},
+        {"replies", &Replies},
     };
     return targets;
 }

@@ -18,6 +18,8 @@ void Records(const uint8_t* data, size_t size);
 void CsvTable(const uint8_t* data, size_t size);
 // The JSON helpers: parse, write back, read into a settings record.
 void JsonHelpers(const uint8_t* data, size_t size);
+// A backend reply read by the kit's request types, the secret mask and the referrer parser.
+void Replies(const uint8_t* data, size_t size);
 
 struct Entry {
     const char* name;  // as ./fuzz names it

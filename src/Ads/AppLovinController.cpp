@@ -26,6 +26,7 @@ void AppLovinController::Reset() {
     openAppAdUnitId.clear();
     _placement.clear();
     _onShow = nullptr;
+    _pendingFormat = {};
 }
 
 void AppLovinController::Initialize(const PluginsRoot::AppLovinConfig& config) {

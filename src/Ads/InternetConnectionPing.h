@@ -6,12 +6,15 @@
 
 #include "Ads/InternetConnectionType.h"
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::Common {
 
 class InternetConnectionPing : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     using ResultCallback = Action<InternetConnectionType>;
 

@@ -4,6 +4,7 @@
 // sounds bypass the game's audio service.
 #include <memory>
 
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,8 @@ class Transform;
 namespace Amble {
 
 class Audio {
+    friend struct ::GameCore::GameStatics;
+
 public:
     // Where every sound of this class goes; none: the default output.
     static std::shared_ptr<Engine::AudioMixerGroup>& OutputAudioMixerGroup() { return outputAudioMixerGroup_; }

@@ -16,15 +16,11 @@ const char* const kLastOpenDailyChest = "LastOpenDataDailyChest";
 const char* const kCountOpenChestInDay = "countOpenChestInDay";
 }  // namespace
 
-Statistic::Queue& Statistic::statisticEvents() {
-    static Queue queue;
-    return queue;
-}
+Statistic::Queue& Statistic::statisticEvents() { return statisticEvents_; }
 
 void Statistic::EnsureSubscribed() {
-    static bool subscribed = false;
-    if (subscribed) return;
-    subscribed = true;
+    if (subscribed_) return;
+    subscribed_ = true;
     PluginsRoot::Network::NetSystem::onConnectionRestored.Subscribe(Action<>(&Statistic::SendAllEvents));
 }
 

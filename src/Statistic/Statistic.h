@@ -12,11 +12,14 @@
 
 #include "GameCore/Difficulty/DifficultyType.h"
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "Statistic/StatisticEvent.h"
 
 namespace GameCore::Analytics {
 
 class Statistic {
+    friend struct ::GameCore::GameStatics;
+
 public:
     Statistic() = delete;
 
@@ -62,6 +65,10 @@ public:
 
 private:
     static void EnsureSubscribed();
+
+    static inline Queue statisticEvents_;
+    // Set once the queue listens for the connection coming back.
+    static inline bool subscribed_ = false;
 };
 
 }  // namespace GameCore::Analytics

@@ -23,13 +23,13 @@ const char* const kMusicKey = "isMusicOn";
 }  // namespace
 
 Tidepool::Cell<bool>& AudioManager::isSoundOnCell() {
-    static Tidepool::Cell<bool> cell;
-    return cell;
+    if (!isSoundOnCell_) isSoundOnCell_ = std::make_unique<Tidepool::Cell<bool>>();
+    return *isSoundOnCell_;
 }
 
 Tidepool::Cell<bool>& AudioManager::isMusicOnCell() {
-    static Tidepool::Cell<bool> cell;
-    return cell;
+    if (!isMusicOnCell_) isMusicOnCell_ = std::make_unique<Tidepool::Cell<bool>>();
+    return *isMusicOnCell_;
 }
 
 void AudioManager::Fields(Engine::FieldVisitor& f) {

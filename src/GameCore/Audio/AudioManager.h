@@ -15,6 +15,7 @@
 #include "GameCore/Audio/SoundsConfig.h"
 #include "GameCore/Audio/StopSettings.h"
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "Tidepool/Cell.h"
 #include "Tidepool/Disposable.h"
 #include "engine/audio/AudioClip.h"
@@ -29,6 +30,8 @@ class BackgroundMixer;
 class СhaseSoundController;
 
 class AudioManager : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     using PlayEventHandler = GameEvent<AudioSourceItem*>::Handler;
 
@@ -100,6 +103,10 @@ private:
 
     Tidepool::Disposable musicBinding_;
     Tidepool::Disposable soundBinding_;
+
+    // The two switches, made on first use.
+    static inline std::unique_ptr<Tidepool::Cell<bool>> isSoundOnCell_;
+    static inline std::unique_ptr<Tidepool::Cell<bool>> isMusicOnCell_;
 };
 
 }  // namespace GameCore

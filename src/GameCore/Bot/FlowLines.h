@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,8 @@
 namespace GameCore {
 
 class FlowLines : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     using Line = std::pair<Engine::Vector3, Engine::Color>;
 

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "GameCore/Curves/CurveData.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore {
 
 class CurveCollection : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     // The registered collection, none when there is none (or it was destroyed).
     static CurveCollection* Instance() { return instance_.get(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameCore/Quests/LocationType.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,6 +19,8 @@ class HideObject;
 class Location;
 
 class HideObjectsController : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     static HideObjectsController* Inst() { return _inst.get(); }
 

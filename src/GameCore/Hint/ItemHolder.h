@@ -3,12 +3,15 @@
 #include <map>
 
 #include "GameCore/Item/ItemType.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore {
 
 class ItemHolder : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     Item::ItemType itemType{};
 

@@ -1,5 +1,6 @@
 #pragma once
 // A glow that emits particles from the surface of a model's mesh.
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -27,6 +28,8 @@ private:
 
 // The template every item's glow is copied from.
 class MeshHighlightPool {
+    friend struct ::GameCore::GameStatics;
+
 public:
     MeshHighlightPool() = delete;
     static void Init(MeshHighlight* highlight) { templ_.Reset(highlight); }

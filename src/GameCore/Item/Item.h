@@ -1,10 +1,13 @@
 #pragma once
 // A logical item of the match: an identity and a kind, passed around by reference.
 #include "GameCore/Item/ItemType.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace GameCore::Item {
 
 class Item {
+    friend struct ::GameCore::GameStatics;
+
 public:
     explicit Item(ItemType type) : id_(_currentId++), type_(type) {}
     Item(const Item&) = delete;

@@ -3,6 +3,7 @@
 // is created, before any component of the scene starts, and marks the barrier element StartUp.
 #include <memory>
 
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -15,6 +16,8 @@ class ItemPresenter;
 class ItemTemplateCollector;
 
 class StartUp : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     StartUp();
     ~StartUp() override;

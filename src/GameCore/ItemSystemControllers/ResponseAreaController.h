@@ -2,6 +2,7 @@
 // The enabled response areas in registration order.
 #include <vector>
 
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::ItemSystemControllers {
@@ -9,6 +10,8 @@ namespace GameCore::ItemSystemControllers {
 class ResponseArea;
 
 class ResponseAreaController {
+    friend struct ::GameCore::GameStatics;
+
 public:
     ResponseAreaController() = delete;
 

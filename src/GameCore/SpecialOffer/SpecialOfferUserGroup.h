@@ -1,8 +1,12 @@
 #pragma once
 // The country group of the special offers: rich or poor. A user is poor unless marked rich.
+#include "GameCore/Statics/GameStatics.h"
+
 namespace GameCore {
 
 class SpecialOfferUserGroup {
+    friend struct ::GameCore::GameStatics;
+
 public:
     SpecialOfferUserGroup() = delete;
     static bool IsRich() { return isRich_; }

@@ -3,8 +3,8 @@
 namespace GameCore {
 
 BonusResPack& BonusResPack::Inst() {
-    static BonusResPack inst;  // lives for the whole process, as the bonuses do
-    return inst;
+    if (!inst_) inst_.reset(new BonusResPack());  // the constructor is private
+    return *inst_;
 }
 
 void BonusResPack::AddRes(ResPack& pack) { Inst().bonusPack.MoveFrom(pack, false); }

@@ -1,10 +1,15 @@
 #pragma once
 // Resources earned for the coming match, paid into the match's pack when it ends.
+#include <memory>
+
+#include "GameCore/Statics/GameStatics.h"
 #include "GameCore/User/ResPack.h"
 
 namespace GameCore {
 
 class BonusResPack {
+    friend struct ::GameCore::GameStatics;
+
 public:
     // The singleton, made on first use.
     static BonusResPack& Inst();
@@ -22,6 +27,8 @@ public:
 
 private:
     BonusResPack() = default;
+
+    static inline std::unique_ptr<BonusResPack> inst_;
 };
 
 }  // namespace GameCore

@@ -58,14 +58,11 @@ void UserData::Awake() {
 }
 
 ResPack& UserData::res() {
-    static ResPack pack;  // the user's resources live for the whole process
-    return pack;
+    if (!res_) res_ = std::make_unique<ResPack>();
+    return *res_;
 }
 
-OneGameUserBuffs& UserData::oneGameUserBuffs() {
-    static OneGameUserBuffs buffs;  // the next-match buffs live for the whole process
-    return buffs;
-}
+OneGameUserBuffs& UserData::oneGameUserBuffs() { return oneGameUserBuffs_; }
 
 const Data::ExpTable* UserData::ExpTable() {
     UserData* data = Instance();

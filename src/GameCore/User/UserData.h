@@ -80,6 +80,9 @@ protected:
 private:
     static inline Engine::Ref<UserData> _instance;
     static inline bool isRich_ = false;
+    // Made on first use.
+    static inline std::unique_ptr<ResPack> res_;
+    static inline OneGameUserBuffs oneGameUserBuffs_;
 };
 
 }  // namespace GameCore

@@ -3,6 +3,7 @@
 // registration order. It outlives scenes; each registration lives as long as its helper.
 #include <vector>
 
+#include "GameCore/Statics/GameStatics.h"
 #include "GameCore/VirtualCamera/VirtualCamType.h"
 #include "GameCore/VirtualCamera/VirtualCamera.h"
 #include "GameCore/VirtualCamera/VirtualCameraSettings.h"
@@ -10,6 +11,8 @@
 namespace GameCore {
 
 class VirtualCameraCollection {
+    friend struct ::GameCore::GameStatics;
+
 public:
     VirtualCameraCollection() = delete;
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "MorvekKit/Network/RequestHandlerBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ class BaseRequest;
 namespace MorvekKit::Network {
 
 class NetSystem : public Engine::Behaviour {
+    friend struct ::GameCore::GameStatics;
+
 public:
     using RequestPtr = std::shared_ptr<RestAPI::BaseRequest>;
 

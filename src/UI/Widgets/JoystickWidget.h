@@ -4,6 +4,7 @@
 // follows the finger); an offset below IgnoreRangeRelative of the radius reads zero. Input is
 // the offset over the radius. One pointer at a time: a second press is ignored while one holds.
 #include "GameCore/Events/GameEvent.h"
+#include "GameCore/Statics/GameStatics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -21,6 +22,8 @@ class JoystickWidget : public Engine::Behaviour,
                        public Engine::IPointerUpHandler,
                        public Engine::IInitializePotentialDragHandler,
                        public Engine::IDragHandler {
+    friend struct ::GameCore::GameStatics;
+
 public:
     // The last widget created.
     static JoystickWidget* Instance() { return instance_.get(); }

@@ -1,35 +1,11 @@
 #include "KitFixture.h"
 
-#include "MorvekKit/AppsFlyer/AppsFlyerDataStorage.h"
-#include "MorvekKit/Auth/AuthImpl.h"
-#include "MorvekKit/Events/MorvekKitEvents.h"
-#include "MorvekKit/RestAPI/MorvekKitRestAPI.h"
-#include "MorvekKit/RestAPI/Requests/TrackComplexEventRequest.h"
-#include "MorvekKit/RestAPI/Requests/TrackEventRequest.h"
-#include "MorvekKit/RestAPI/Requests/TrackSimpleEventRequest.h"
-#include "MorvekKit/StartUp/MorvekKitStartUp.h"
-#include "MorvekKit/Tenjin/TenjinDataStorage.h"
-#include "MorvekKit/Tools/AdvertisingIdHelper.h"
-#include "MorvekKit/Tools/InstallReferrerHelper.h"
-#include "MorvekKit/Tools/Logger.h"
+#include "GameCore/Statics/GameStatics.h"
 
 namespace KitTesting {
 
-void ResetKitStatics() {
-    using namespace MorvekKit;
-    MorvekKitStartUp::ResetStatics();
-    AuthImpl::Reset();
-    Events::MorvekKitEvents::Reset();
-    RestAPI::MorvekKitRestAPI::Reset();
-    AppsFlyerDataStorage::Reset();
-    TenjinDataStorage::Reset();
-    AdvertisingIdHelper::Reset();
-    InstallReferrerHelper::Reset();
-    RestAPI::TrackSimpleEventRequest::counter = 0;
-    RestAPI::TrackComplexEventRequest::counter = 0;
-    RestAPI::TrackEventRequest::counter = 0;
-    Logger::Mode = LoggerMode::ErrorOnly;
-}
+// The kit's statics are game statics: one reset returns them all.
+void ResetKitStatics() { GameCore::GameStatics::Reset(); }
 
 void KitFixture::SetUp() {
     server().Reset();

@@ -6,12 +6,11 @@
 
 namespace GameCore::InteractiveObject::Door {
 
-namespace {
-Engine::SystemRandom& Shared() {
-    static Engine::SystemRandom random(static_cast<uint32_t>(Engine::Random::Range(0, 0x7fffffff)));
-    return random;
+Engine::SystemRandom& RandomValue::Shared() {
+    if (!shared_)
+        shared_ = std::make_unique<Engine::SystemRandom>(static_cast<uint32_t>(Engine::Random::Range(0, 0x7fffffff)));
+    return *shared_;
 }
-}  // namespace
 
 float RandomValue::GetRandomValue() const {
     int32_t lo = std::min(Min, Max), hi = std::max(Min, Max);
