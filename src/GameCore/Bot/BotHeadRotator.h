@@ -1,6 +1,5 @@
 #pragma once
-// Turns the bot's neck toward the player during a chase. What exists now: the switch the
-// states write; the neck constraint comes with the bot's animation.
+// The switch the bot's states write to turn its neck toward the player during a chase.
 #include "engine/core/Component.h"
 
 namespace Character {

@@ -1,6 +1,5 @@
 #pragma once
-// The bot's voice. What exists now: the last line played and its stop; the voice lines per
-// state come with the bot's sounds.
+// The bot's voice: remembers the last line played and stops it.
 #include <string>
 
 #include "engine/core/Component.h"

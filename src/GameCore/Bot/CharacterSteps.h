@@ -1,6 +1,6 @@
 #pragma once
-// The bot's footsteps. What exists now: the class-wide switch that silences them (sneaking,
-// out of the house) and the step event; the sound comes with the bot's sounds.
+// The bot's footsteps: the class-wide switch that silences them (sneaking, out of the house)
+// and the step event.
 #include <string>
 
 #include "GameCore/Events/GameEvent.h"

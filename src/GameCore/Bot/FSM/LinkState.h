@@ -1,7 +1,6 @@
 #pragma once
-// The base of the states that carry the bot over an off-mesh link (ladder, duct, jumps) with
-// its agent off, then re-enter the interrupted state. What exists now: the saved data; the
-// crossings come with the bot's links.
+// The base of the states that carry the bot over an off-mesh link (ladder, duct, jumps): holds
+// the link being crossed and the state it interrupted.
 #include <utility>
 
 #include "GameCore/Bot/FSM/IState.h"
