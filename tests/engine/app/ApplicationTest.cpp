@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +18,7 @@ class AppFixture : public ::testing::Test {
 protected:
     AppFixture() {
         dir = std::filesystem::temp_directory_path() /
-              ("hh_app_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("hh_app_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         AppInfo info;

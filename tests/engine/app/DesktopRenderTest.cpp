@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no X server needed
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
-        shot = std::filesystem::temp_directory_path() / ("hh_frame_" + name + ".png");
+        shot = std::filesystem::temp_directory_path() / ("hh_frame_" + std::to_string(::getpid()) + "_" + name + ".png");
         std::filesystem::remove(shot);
         rt.AddModule(std::make_unique<RenderWorld>());
 

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,7 @@ struct Number : Asset {
 
 // Each runtime reads the authored data afresh, even one built where the last one stood.
 TEST(Resources, ANewRuntimeAtTheOldAddressDoesNotSeeTheOldCache) {
-    auto root = std::filesystem::temp_directory_path() / "hh_resources_test";
+    auto root = std::filesystem::temp_directory_path() / ("hh_resources_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     auto write = [&](int v) { std::ofstream(root / "n.json") << "{ \"value\": " << v << " }"; };
     RuntimeOptions o;

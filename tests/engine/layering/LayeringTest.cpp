@@ -1,6 +1,7 @@
 // Each engine module links exactly the engine modules its sources include, modules are built in
 // an order where every module comes after those it includes, and nothing in engine/ reaches the
 // game (src/) or the executable (app/).
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,7 +143,7 @@ TEST(Layering, EngineNeverIncludesTheGameOrTheApp) {
 // The checks themselves: an include under a configure switch is marked optional, others are not.
 TEST(Layering, IncludesUnderASwitchAreOptional) {
     fs::path file = fs::temp_directory_path() /
-                    ("hh-layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".cpp");
+                    ("hh-layering-" + std::to_string(::getpid()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".cpp");
     {
         std::ofstream out(file);
         out << "#include \"engine/core/Runtime.h\"\n#ifdef HH_NAV_WITH_PHYSICS\n#include "

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "engine/localization/LocalizationManager.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ class TableFile : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("hh_loc_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+               ("hh_loc_" + std::to_string(::getpid()) + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -1,5 +1,6 @@
 // The UI drawn on the desktop: a canvas through the ImGui renderer into an offscreen window,
 // read back from a screenshot.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         shot = std::filesystem::temp_directory_path() /
-               (std::string("hh_ui_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+               (std::string("hh_ui_") + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
         std::filesystem::remove(shot);
         rt.AddModule(std::make_unique<RenderWorld>());
         auto w = std::make_unique<UiWorld>();
