@@ -13,15 +13,6 @@ ENGINE_REGISTER(SetStapleFootstep, "Amble.SetStapleFootstep").Base("Engine.Behav
 
 void SetStapleFootstep::Fields(Engine::FieldVisitor& f) { f("stapleFootstepAsset", stapleFootstepAsset); }
 
-void SetStapleFootstep::OnTriggerEnter(Engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
-    player.Reset(other->GetComponent<Player>());
-    footstepController.Reset(other->GetComponent<FootstepController>());
-    if (!player || !footstepController) return;
-    footstepAsset = footstepController->GetFootstepAsset();
-    footstepController->SetFootstepAsset(stapleFootstepAsset);
-}
-
 void SetStapleFootstep::OnTriggerStay(Engine::Collider* other) {
     if (!other || !other->CompareTag("Player") || !player || !footstepController) return;
     if (player->IsSwimming()) {
@@ -32,11 +23,6 @@ void SetStapleFootstep::OnTriggerStay(Engine::Collider* other) {
     // Silenced steps (no asset) stay silent until their silencer gives them back.
     if (!current) return;
     if (current != stapleFootstepAsset) footstepController->SetFootstepAsset(stapleFootstepAsset);
-}
-
-void SetStapleFootstep::OnTriggerExit(Engine::Collider* other) {
-    if (!other || !other->CompareTag("Player") || !footstepController) return;
-    footstepController->SetFootstepAsset(footstepAsset);
 }
 
 }  // namespace Amble

@@ -1,35 +1,17 @@
 #pragma once
-// A trigger volume that gives the player the wood footstep asset while he stands in it (the
-// stair flight), and his own back when he leaves. Only the player's collider counts.
-#include <memory>
-
-#include "Amble/FootstepAsset.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
-namespace Engine {
-class Collider;
-}
+// Gives the player the wood footstep asset while he stands in the volume (the stair flight).
+#include "Amble/FootstepVolume.h"
 
 namespace Amble {
 
-class FootstepController;
-class Player;
-
-class SetWoodFootstep : public Engine::Behaviour {
+class SetWoodFootstep : public FootstepVolume {
 public:
     std::shared_ptr<FootstepAsset> woodFootstepAsset;
 
     void Fields(Engine::FieldVisitor& f) override;
-    void OnTriggerEnter(Engine::Collider* other) override;
 
-    void OnTriggerExit(Engine::Collider* other) override;
-
-private:
-    Engine::Ref<Player> player;
-    Engine::Ref<FootstepController> footstepController;
-    // The player's asset before he entered.
-    std::shared_ptr<FootstepAsset> footstepAsset;
+protected:
+    const std::shared_ptr<FootstepAsset>& VolumeAsset() const override { return woodFootstepAsset; }
 };
 
 }  // namespace Amble

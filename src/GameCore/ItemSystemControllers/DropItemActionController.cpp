@@ -3,7 +3,6 @@
 #include "GameCore/Audio/AudioManager.h"
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/ItemSystemControllers/ControllerHelpers.h"
-#include "engine/core/EngineFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
@@ -15,28 +14,7 @@ namespace GameCore::ItemSystemControllers {
 ENGINE_REGISTER(DropItemActionController, "GameCore.ItemSystemControllers.DropItemActionController")
     .Base("Engine.Behaviour");
 
-void DropItemActionController::Fields(Engine::FieldVisitor& f) {
-    f("_addThrowForce", _addThrowForce);
-    f("_addDropForce", _addDropForce);
-    f("_distanceCheckCollision", _distanceCheckCollision);
-    f("_iconType", _iconType);
-    f("_currentItemTransform", _currentItemTransform);
-    f("_targetDropPos", _targetDropPos);
-    f("_defaultPosition", _defaultPosition);
-    f("_speed", _speed);
-}
-
-void DropItemActionController::SetTarget(const std::shared_ptr<Item::Item>& item) {
-    _item = item;
-    if (item) _itemConfig = &RowOf(*item);
-}
-
-void DropItemActionController::Apply() {
-    if (_isPlayAnim || !_item) return;
-    StartRoutine(DropRoutine());
-}
-
-Engine::Routine DropItemActionController::DropRoutine() {
+Engine::Routine DropItemActionController::ReleaseRoutine() {
     _itemTag.Reset(WorldCopyOf(*_item));
     _isPlayAnim = true;
     while (_currentItemTransform && _targetDropPos &&
@@ -74,8 +52,7 @@ void DropItemActionController::Exit() {
     _item.reset();
     _itemConfig = nullptr;
     _itemTag.Reset();
-    if (_currentItemTransform && _defaultPosition)
-        _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
+    ResetHand();
 }
 
 }  // namespace GameCore::ItemSystemControllers

@@ -7,7 +7,6 @@
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/ItemSystemControllers/CollisionItem.h"
 #include "GameCore/ItemSystemControllers/ControllerHelpers.h"
-#include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,28 +19,7 @@ namespace GameCore::ItemSystemControllers {
 ENGINE_REGISTER(ThrowItemActionController, "GameCore.ItemSystemControllers.ThrowItemActionController")
     .Base("Engine.Behaviour");
 
-void ThrowItemActionController::Fields(Engine::FieldVisitor& f) {
-    f("_addThrowForce", _addThrowForce);
-    f("_addDropForce", _addDropForce);
-    f("_distanceCheckCollision", _distanceCheckCollision);
-    f("_iconType", _iconType);
-    f("_currentItemTransform", _currentItemTransform);
-    f("_targetDropPos", _targetDropPos);
-    f("_defaultPosition", _defaultPosition);
-    f("_speed", _speed);
-}
-
-void ThrowItemActionController::SetTarget(const std::shared_ptr<Item::Item>& item) {
-    _item = item;
-    if (item) _itemConfig = &RowOf(*item);
-}
-
-void ThrowItemActionController::Apply() {
-    if (_isPlayAnim || !_item) return;
-    StartRoutine(ThrowRoutine());
-}
-
-Engine::Routine ThrowItemActionController::ThrowRoutine() {
+Engine::Routine ThrowItemActionController::ReleaseRoutine() {
     _isPlayAnim = true;
     while (_currentItemTransform && _targetDropPos &&
            Engine::Vector3::Distance(_currentItemTransform->localPosition(), _targetDropPos->localPosition()) > 0.05f) {
@@ -75,11 +53,6 @@ void ThrowItemActionController::Throw() {
     CollisionItem* collision = tag->GetComponent<CollisionItem>();
     if (!collision) collision = tag->gameObject()->AddComponent<CollisionItem>();
     collision->Init(5.0f, targets);
-}
-
-void ThrowItemActionController::Exit() {
-    if (_currentItemTransform && _defaultPosition)
-        _currentItemTransform->set_localPosition(_defaultPosition->localPosition());
 }
 
 }  // namespace GameCore::ItemSystemControllers
