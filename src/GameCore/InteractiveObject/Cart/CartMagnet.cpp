@@ -30,8 +30,12 @@ Cart* CartMagnet::CartOf(Engine::Collider* other) {
 bool CartMagnet::Dropping() const { return isDrop && isDrop->Cell.value(); }
 
 void CartMagnet::SetKinematic(bool kinematic) {
-    if (Cart* cart = _cart.get())
-        if (auto* rb = cart->GetComponent<Engine::Rigidbody>()) rb->set_isKinematic(kinematic);
+    Cart* cart = _cart.get();
+    auto* rb = cart ? cart->GetComponent<Engine::Rigidbody>() : nullptr;
+    if (!rb) return;
+    rb->set_isKinematic(kinematic);
+    // A kinematic body reports the pull as its velocity: released, it would fly on with it.
+    if (!kinematic) rb->set_velocity(Engine::Vector3::zero);
 }
 
 // Trigger reports reach disabled components too: a magnet that has ended stays out of it.
