@@ -9,6 +9,8 @@
 #include "GameCore/InteractiveObject/Cart/Cart.h"
 #include "GameCore/InteractiveObject/VisualInteraction.h"
 #include "GameCore/Player/PlayerAnimController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -35,6 +37,9 @@ std::string Wall(DirectionForce dir) {
            R"(, "components": [{ "type": "Engine.BoxCollider", "size": )" + Vec(size) + "}] }";
 }
 
+constexpr const char* kClimb = R"({ "layers": [ { "name": "Base Layer", "stateMachine": { "defaultState": "idle",
+    "states": [ {"name": "idle", "length": 1, "loop": true}, {"name": "climbUpAnim", "length": 1} ] } } ] })";
+
 // The player's corner: inside the cart's volume, off every probe's line.
 const Vector3 kCorner{0.6f, 0, -0.7f};
 
@@ -43,7 +48,7 @@ protected:
     // A cart at the origin (its centre 0.3 m up) with a climb point in front and one behind,
     // the stand-in player at `player`, and more objects after.
     void LoadCart(const Vector3& player, const std::string& extra = "", const std::string& cartExtra = "",
-                  bool kinematic = false, bool gravity = false) {
+                  bool kinematic = false, bool gravity = false, bool animated = true) {
         std::string text = R"(
           { "id": "can", "name": "CanClick", "components": [{ "type": "GameCore.BoolCellContainer" }] },
           { "id": "cart", "name": "Cart", "tag": "InteractiveObject", "layer": "InteractiveObject", "position": [0, 0.3, 0],
@@ -63,16 +68,23 @@ protected:
             "components": [
               { "type": "Engine.CharacterController", "height": 1.7, "radius": 0.3, "center": [0, 0.85, 0] },
               { "type": "Amble.RigidbodyPushModule", "PushForce": 10 },
-              { "type": "GameCore.PlayerAnimController" } ] })";
+              { "type": "GameCore.PlayerAnimController" } %ANIMATOR% ] })";
         text = Replace(text, "%KIN%", kinematic ? "true" : "false");
         text = Replace(text, "%GRAV%", gravity ? "true" : "false");
         text = Replace(text, "%CARTEXTRA%", cartExtra);
         text = Replace(text, "%PLAYER%", Vec(player));
+        text = Replace(text, "%ANIMATOR%", animated ? R"(, { "type": "Engine.Animator" })" : "");
         Load(text + extra);
         cart = GameObject::Find("Cart")->GetComponent<Cart>();
         visual = cart->GetComponent<VisualInteraction>();
         rb = cart->GetComponent<Engine::Rigidbody>();
         anim = GameObject::Find("Player")->GetComponent<PlayerAnimController>();
+        if (auto* animator = anim->GetComponent<Engine::Animator>()) {
+            std::string error;
+            animator->set_runtimeAnimatorController(Engine::AnimatorController::FromJson(kClimb, "player.controller", &error));
+            ASSERT_TRUE(error.empty()) << error;
+            animator->set_enabled(false);
+        }
         // Entered, staying, then seen by the next physics step's presence test.
         h.Step(3);
     }
@@ -176,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
                       JamCase{"FourBlockedClimbsOnATap", {D::Left, D::Right, D::Forward, D::Backward}, false, "Cart.Shove", false},
                       JamCase{"TwoBlockedInACartTriggerClimbs", {D::Left, D::Right}, true, "Cart.Climb", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CartTest, APlayerWithoutAStateMachineForTheClimbKeepsHisControl) {
+    LoadCart(kCorner, "", "", false, false, false);
+    rb->set_velocity(Vector3(0.5f, 0, 0));
+    cart->Action(nullptr);
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_FALSE(anim->AnimationMode());
+    EXPECT_LT(rb->velocity().magnitude(), 1e-4f) << "the cart still stops";
+}
 
 TEST_F(CartTest, TheFreeSidePointingMostAwayFromThePlayerIsTaken) {
     LoadCart(kCorner, Wall(D::Left) + Wall(D::Forward));

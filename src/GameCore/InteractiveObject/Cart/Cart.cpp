@@ -9,6 +9,7 @@
 #include "GameCore/GameManager/GameManager.h"
 #include "GameCore/InteractiveObject/VisualInteraction.h"
 #include "GameCore/Player/PlayerAnimController.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/GameObject.h"
@@ -161,6 +162,9 @@ void Cart::Climb() {
     }
     if (!nearest) return;
     if (auto* rb = _rb.get()) rb->set_velocity(Engine::Vector3::zero);
+    // Without a state machine for his scripted animations nothing would end the climb and hand
+    // the player his control back: he stays where he is.
+    if (!p->gameObject()->GetComponent<Engine::Animator>()) return;
     if (auto* anim = p->gameObject()->GetComponent<PlayerAnimController>()) anim->Play(nearest, kClimbAnimation);
 }
 
