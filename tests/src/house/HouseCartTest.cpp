@@ -20,6 +20,7 @@
 #include "HouseFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -104,6 +105,25 @@ TEST_F(HouseCart, JammedInTheCornerTheCartOffersAShoveThatFreesItAwayFromThePlay
     EXPECT_GT(CartAt().z - start.z, 0.3f) << "shoved north, along the free side pointing most away from the player";
     EXPECT_NEAR(CartAt().x, start.x, 0.05f);
     EXPECT_FALSE(player->GetComponent<GameCore::PlayerAnimController>()->IsPlaying());
+}
+
+TEST_F(HouseCart, ThePlayerWalksTheShovedCartIntoTheMagnetBay) {
+    Stand({3.7f, 0.05f, 6.6f}, 90);
+    cart->Action(nullptr);  // shoved out of its corner
+    h->StepSeconds(1.5f);
+    Vector3 at = CartAt();
+    Stand({at.x, 0.05f, at.z - 0.75f}, 0);
+    h->input().PressKey(KeyCode::W);
+    for (int i = 0; i < 8 * 60 && GameObject::Find("MagnetBay")->GetComponent<CartMagnet>()->enabled(); ++i) {
+        // Walking behind it, kept on the cart's line.
+        Vector3 c = CartAt();
+        Vector3 p = player->transform()->position();
+        Look(std::atan2(c.x - p.x, c.z - p.z) * Mathf::Rad2Deg, 0);
+        h->Step();
+    }
+    h->input().ReleaseKey(KeyCode::W);
+    EXPECT_FALSE(GameObject::Find("MagnetBay")->GetComponent<CartMagnet>()->enabled()) << "caught and dropped";
+    EXPECT_LT(Vector3::Distance(CartAt(), GameObject::Find("DropTarget")->transform()->position()), 0.05f);
 }
 
 TEST_F(HouseCart, TheMagnetPullsTheCartUnderTheShelfWhereItNeverJamsAndOpensTheHatch) {
