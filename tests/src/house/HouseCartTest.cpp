@@ -169,7 +169,11 @@ TEST_F(HouseCart, ThePlayerClimbsTheCartToTakeTheItemOnTheHighShelf) {
     ASSERT_TRUE(cart->PlayerOnTrigger());
     ASSERT_TRUE(visual->enabled());
     ASSERT_EQ(visual->Name, "Interaction.Cart.Climb");
-    cart->Action(nullptr);
+    LookAt(CartAt());
+    h->Step(2);
+    ASSERT_TRUE(Selected(visual)) << "the crosshair on the cart";
+    EXPECT_EQ(Selection()->CurrentInteractive()->Name, "Interaction.Cart.Climb");
+    Selection()->OnAction();
     auto* anim = player->GetComponent<GameCore::PlayerAnimController>();
     EXPECT_TRUE(anim->IsPlaying());
     EXPECT_FALSE(player->Controller()->enabled());
