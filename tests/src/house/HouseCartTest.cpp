@@ -126,7 +126,7 @@ TEST_F(HouseCart, ThePlayerWalksTheShovedCartIntoTheMagnetBay) {
     EXPECT_LT(Vector3::Distance(CartAt(), GameObject::Find("DropTarget")->transform()->position()), 0.05f);
 }
 
-TEST_F(HouseCart, TheMagnetPullsTheCartUnderTheShelfWhereItNeverJamsAndOpensTheHatch) {
+TEST_F(HouseCart, TheMagnetPullsTheCartUnderTheShelfWhereItNeverJamsAndOpensTheTrapdoor) {
     CartIntoTheBay();
     auto* magnet = GameObject::Find("MagnetBay")->GetComponent<CartMagnet>();
     EXPECT_FALSE(magnet->enabled()) << "done with its one cart";
@@ -135,8 +135,8 @@ TEST_F(HouseCart, TheMagnetPullsTheCartUnderTheShelfWhereItNeverJamsAndOpensTheH
     EXPECT_LT(Vector3::Distance(CartAt(), spot), 0.05f);
     EXPECT_FALSE(cart->UpdateWallCollision) << "inside the zone without jam test";
     EXPECT_TRUE(GameObject::Find("CartInBay")->GetComponent<GameCore::BoolCellContainer>()->Cell.value());
-    EXPECT_GT(std::fabs(GameObject::Find("CeilingHatch")->transform()->localEulerAngles().z - 360.0f), 30.0f)
-        << "the hatch swings open";
+    EXPECT_GT(std::fabs(GameObject::Find("CeilingTrapdoor")->transform()->localEulerAngles().z - 360.0f), 30.0f)
+        << "the trapdoor swings open";
 
     Stand({4.4f, 0.05f, 8.55f}, 0);
     cart->UpdateCollisions();
