@@ -70,7 +70,8 @@ void BotSoundManager::OnBotChangeState(FMS::IState*, FMS::IState* newState) {
     const FSM::BotStateSound* line = FSM::BotStateSoundSettings::Select(currentSetting->botStateSounds, Roll());
     if (!line) return;
     PlaySound(line->Id, false, 0);
-    routine = StartRoutine(InState(alive_, this, currentSetting));
+    // An entry without in-state lines would only roll for nothing.
+    if (!currentSetting->botInStateSounds.empty()) routine = StartRoutine(InState(alive_, this, currentSetting));
 }
 
 Engine::Routine BotSoundManager::InState(std::weak_ptr<int> self, BotSoundManager* manager,
