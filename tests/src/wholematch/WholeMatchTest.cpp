@@ -1,0 +1,116 @@
+// Whole matches in the house from the spawn, driven by scripted keys on a fixed frame time and
+// seed: one the bot ends by catching the player upstairs, one the player ends by leaving through
+// the front door while the bot patrols, and the same match run twice, alike at every frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "HouseMatchRun.h"
+#include "UI/Adapter/AdaptersConfig.h"
+#include "UI/Core/UIManager.h"
+
+namespace WholeMatch {
+namespace {
+
+using FMS::StateEnum;
+using GameCore::UI::ScreenStateEnum;
+using GameCore::UI::UIManager;
+
+constexpr int kFrames = 2000;
+
+// From the spawn in the lobby to the foot of the stairs, up them (the bot shows) and onto the
+// landing, where the player waits.
+void UpstairsToTheLanding(HouseMatchRun& m) {
+    m.Step(10);
+    m.Face(270);
+    m.Hold(KeyCode::W, 1.8f);
+    m.Face(0);
+    m.Hold(KeyCode::W, 4.5f);
+    m.Face(90);
+    m.Hold(KeyCode::W, 1.0f);
+}
+
+bool Has(const std::vector<StateEnum>& states, StateEnum s) {
+    return std::find(states.begin(), states.end(), s) != states.end();
+}
+
+TEST(WholeMatch, TheBotFindsThePlayerUpstairsAndCatchesHimAndTheRespawnGivesHimBackHisControls) {
+    HouseMatchRun m;
+    ASSERT_TRUE(m.Loaded());
+    const Vector3 spawn = m.At();
+    const int tries = m.Tries();
+    UpstairsToTheLanding(m);
+    ASSERT_GT(m.At().y, 2.9f) << "upstairs";
+    ASSERT_TRUE(m.Bot()->gameObject()->activeSelf()) << "the bot shows once the player leaves the lobby";
+    ASSERT_TRUE(m.finishes.empty());
+    for (int i = 0; i < 60 * 30 && m.finishes.empty(); ++i) m.Step();
+    ASSERT_EQ(m.finishes, std::vector<bool>{false}) << "caught within a minute";
+    EXPECT_EQ(m.Tries(), tries - 1) << "a try spent";
+    ASSERT_TRUE(Has(m.states, StateEnum::Patrol));
+    EXPECT_TRUE(Has(m.states, StateEnum::Killing));
+    EXPECT_EQ(std::count(m.states.begin(), m.states.end(), StateEnum::Killing), 1) << "one catch";
+    m.Seconds(15.0f);
+    EXPECT_EQ(m.finishes.size(), 1u);
+    EXPECT_LT(Vector3::Distance(m.At(), spawn), 0.5f) << "respawned at the spawn";
+    EXPECT_TRUE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    EXPECT_TRUE(m.player->Controller()->enabled());
+    EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::InGame);
+    ASSERT_NE(m.Bot()->CurrentState(), nullptr);
+    EXPECT_EQ(m.Bot()->CurrentState()->State(), StateEnum::Patrol);
+    EXPECT_EQ(m.Errors(), "");
+}
+
+TEST(WholeMatch, ThePlayerGoesUpComesBackDownAndLeavesByTheFrontDoorWhileTheBotPatrols) {
+    HouseMatchRun m;
+    ASSERT_TRUE(m.Loaded());
+    const int tries = m.Tries();
+    m.Step(10);
+    m.Face(270);
+    m.Hold(KeyCode::W, 1.8f);
+    m.Face(0);
+    m.Hold(KeyCode::W, 4.5f);
+    ASSERT_GT(m.At().y, 2.9f) << "upstairs";
+    ASSERT_TRUE(m.Bot()->gameObject()->activeSelf());
+    m.Face(180);
+    m.Hold(KeyCode::W, 4.5f);
+    ASSERT_LT(m.At().y, 0.2f) << "back down";
+    m.Face(90);
+    m.Hold(KeyCode::W, 0.8f);
+    m.OpenDoor("FrontDoor");
+    m.Face(180);
+    m.Hold(KeyCode::W, 2.5f);
+    EXPECT_LT(m.At().z, -1.5f) << "on the porch";
+    ASSERT_EQ(m.finishes, std::vector<bool>{true}) << "won once";
+    EXPECT_EQ(m.Tries(), tries);
+    EXPECT_TRUE(Has(m.states, StateEnum::Patrol));
+    EXPECT_FALSE(Has(m.states, StateEnum::Killing));
+    EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::Cutscene) << "the Win film";
+    EXPECT_EQ(m.Errors(), "");
+}
+
+// The catch match, hashed at each of its first frames.
+std::vector<uint64_t> HashedCatchMatch() {
+    HouseMatchRun m;
+    EXPECT_TRUE(m.Loaded());
+    if (!m.Loaded()) return {};
+    m.hashing = true;
+    UpstairsToTheLanding(m);
+    while (m.frame < kFrames) m.Step();
+    EXPECT_EQ(m.finishes.size(), 1u) << "the run holds the catch";
+    return m.hashes;
+}
+
+TEST(WholeMatch, TheSameSeededMatchWithTheSameInputIsTheSameAtEveryFrame) {
+    std::vector<uint64_t> first = HashedCatchMatch();
+    std::vector<uint64_t> second = HashedCatchMatch();
+    ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(second.size(), first.size());
+    auto diff = std::mismatch(first.begin(), first.end(), second.begin());
+    EXPECT_EQ(diff.first, first.end()) << "the runs part at frame " << (diff.first - first.begin());
+    std::set<uint64_t> distinct(first.begin(), first.end());
+    EXPECT_GT(distinct.size(), 500u) << "the match moves";
+}
+
+}  // namespace
+}  // namespace WholeMatch
