@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GameCore/Bot/BotAnimController.h"
 #include "HouseMatchRun.h"
 #include "UI/Adapter/AdaptersConfig.h"
 #include "UI/Core/UIManager.h"
@@ -110,6 +111,47 @@ TEST(WholeMatch, TheSameSeededMatchWithTheSameInputIsTheSameAtEveryFrame) {
     EXPECT_EQ(diff.first, first.end()) << "the runs part at frame " << (diff.first - first.begin());
     std::set<uint64_t> distinct(first.begin(), first.end());
     EXPECT_GT(distinct.size(), 500u) << "the match moves";
+}
+
+// A state that leaves the bot to the test.
+class Led : public FMS::IState {
+public:
+    uint8_t DangerIndex() const override { return 0; }
+    StateEnum State() const override { return StateEnum::Patrol; }
+    void Enter(Character::Bot*) override {}
+    void Execute(Character::Bot*) override {}
+    void Exit(Character::Bot*) override {}
+};
+
+// The bot's animation on the way up the house's stairs and back down: the stairs direction
+// while its agent is on the stairs' area, none off them, and a walking move speed.
+TEST(WholeMatch, TheBotsAnimationKnowsTheStairsUpAndDown) {
+    HouseMatchRun m;
+    ASSERT_TRUE(m.Loaded());
+    m.Step(10);
+    m.player->TeleportTo({9.5f, 3.05f, 1.2f}, true);  // upstairs in the cabinet, out of sight
+    m.Step(5);
+    GameCore::BotStatus::SetActiveBot(true);
+    Character::Bot* bot = m.Bot();
+    Animator* a = bot->AnimController() ? bot->AnimController()->Animator() : nullptr;
+    ASSERT_NE(a, nullptr) << "the bot's model animates";
+    auto walk = [&](const Vector3& from, const Vector3& to) {
+        std::set<int> seen;
+        bot->Teleport(from);
+        m.Step();
+        bot->ChangeState(std::make_shared<Led>(), true);
+        bot->UpdateSpeed(bot->SpeedPatrulMove);
+        bot->SetNewTarget(to);
+        for (int i = 0; i < 30 * 20 && Vector3::Distance(bot->Position(), to) > 0.6f; ++i) {
+            m.Step();
+            seen.insert(a->GetInteger("StairsDirection"));
+            EXPECT_FLOAT_EQ(a->GetFloat("MoveSpeed"), Character::BotAnimController::kWalkMoveSpeed);
+        }
+        EXPECT_LT(Vector3::Distance(bot->Position(), to), 0.6f) << "arrived";
+        return seen;
+    };
+    EXPECT_EQ(walk({3.2f, 0, 3.0f}, {3.5f, 3, 3.5f}), (std::set<int>{0, 1})) << "up";
+    EXPECT_EQ(walk({3.5f, 3, 3.5f}, {3.2f, 0, 3.0f}), (std::set<int>{-1, 0})) << "down";
 }
 
 }  // namespace
