@@ -10,6 +10,7 @@
 #include "GameCore/Bot/Bot.h"
 #include "GameCore/Bot/BotStatus.h"
 #include "GameCore/GameManager/GameManager.h"
+#include "UI/Core/UIManager.h"
 #include "engine/app/BackendOptions.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/ModuleSet.h"
@@ -52,14 +53,20 @@ struct Match {
         h->input().ReleaseKey(KeyCode::W);
         h->Step(5);
     }
-    // After a respawn in the lobby the player is put back on the landing, so the bot hunts again.
+    // After a respawn in the lobby the player is put back on the landing and the bot shown, as
+    // leaving the lobby would, so the bot hunts again.
     void BackUpstairs() {
         Character::Bot* bot = GameCore::BotStatus::Bot();
-        if (bot && !bot->gameObject()->activeSelf() && player->transform()->position().y < 1) {
-            player->TeleportTo({3.1f, 3.05f, 6.5f}, true);
-            ++returns;
-        }
+        bool waiting = bot && !bot->gameObject()->activeSelf() &&
+                       GameCore::UI::UIManager::StateId() == GameCore::UI::ScreenStateEnum::InGame;
+        idle = waiting ? idle + 1 : 0;
+        if (idle < 60) return;
+        player->TeleportTo({3.1f, 3.05f, 6.5f}, true);
+        GameCore::BotStatus::SetActiveBot(true);
+        idle = 0;
+        ++returns;
     }
+    int idle = 0;
     int returns = 0;
     static void TopUpTries() {
         if (auto* gm = GameCore::GameManager::Instance()) gm->ReplayTries = 1000;
