@@ -8,7 +8,9 @@
 
 #include "GameCore/Bot/BotAnimController.h"
 #include "HouseMatchRun.h"
+#include "GameCore/Buffs/BuffsGameController.h"
 #include "UI/Adapter/AdaptersConfig.h"
+#include "engine/ui/Button.h"
 #include "UI/Core/UIManager.h"
 
 namespace WholeMatch {
@@ -152,6 +154,36 @@ TEST(WholeMatch, TheBotsAnimationKnowsTheStairsUpAndDown) {
     };
     EXPECT_EQ(walk({3.2f, 0, 3.0f}, {3.5f, 3, 3.5f}), (std::set<int>{0, 1})) << "up";
     EXPECT_EQ(walk({3.5f, 3, 3.5f}, {3.2f, 0, 3.0f}), (std::set<int>{-1, 0})) << "down";
+}
+
+// With the weapon buff the killing screen offers the strike: the bot recoils, the player gets
+// his controls back and the game goes on; the bot patrols again after the buff's time.
+TEST(WholeMatch, WithTheWeaponTheCaughtPlayerStrikesBackFromTheKillingScreen) {
+    HouseMatchRun m;
+    ASSERT_TRUE(m.Loaded());
+    GameCore::BuffsGameController::InGameBuffCollection.push_back({GameCore::BuffId::Weapon});
+    UpstairsToTheLanding(m);
+    for (int i = 0; i < 60 * 30 && UIManager::StateId() != ScreenStateEnum::InGameKilling; ++i) m.Step();
+    ASSERT_EQ(UIManager::StateId(), ScreenStateEnum::InGameKilling) << "caught";
+    m.Step();
+    GameObject* attack = GameObject::Find("InGameAttack");
+    ASSERT_NE(attack, nullptr) << "the killing screen's element is shown";
+    GameObject* buttonObject = GameObject::Find("AttackButton");
+    ASSERT_NE(buttonObject, nullptr) << "with its button";
+    auto* button = buttonObject->GetComponent<Engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick().Invoke();
+    ASSERT_NE(m.Bot()->CurrentState(), nullptr);
+    EXPECT_EQ(m.Bot()->CurrentState()->State(), StateEnum::Attacked);
+    EXPECT_FALSE(buttonObject->activeSelf()) << "used";
+    EXPECT_EQ(UIManager::StateId(), ScreenStateEnum::InGame);
+    EXPECT_TRUE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    m.Seconds(3.0f);
+    EXPECT_TRUE(m.finishes.empty()) << "the strike saved him";
+    EXPECT_EQ(m.Bot()->CurrentState()->State(), StateEnum::Attacked) << "still recoiling";
+    m.Seconds(1.5f);
+    EXPECT_NE(m.Bot()->CurrentState()->State(), StateEnum::Attacked) << "back on its feet";
+    GameCore::BuffsGameController::InGameBuffCollection.clear();
 }
 
 }  // namespace
