@@ -4,6 +4,7 @@
 // a stretch of frames. Tries are topped up so the match never ends.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "Amble/Player.h"
@@ -78,13 +79,25 @@ void BM_MatchFrame(benchmark::State& state) {
     Runtime& rt = match.h->runtime();
     long long frames = 0;
     int active = 0;
+    double activeUs = 0, hiddenUs = 0;
     for (auto _ : state) {
         Match::TopUpTries();
         match.BackUpstairs();
+        bool hunting = GameCore::BotStatus::Bot()->gameObject()->activeInHierarchy();
+        auto begin = std::chrono::steady_clock::now();
         rt.Frame(kFrame);
+        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         ++frames;
-        active += GameCore::BotStatus::Bot()->gameObject()->activeInHierarchy() ? 1 : 0;
+        if (hunting) {
+            ++active;
+            activeUs += us;
+        } else {
+            hiddenUs += us;
+        }
     }
+    // Mean frame with the bot in the house, and with it hidden (caught screen, respawn).
+    state.counters["usBotActive"] = active ? activeUs / active : 0;
+    state.counters["usBotHidden"] = frames > active ? hiddenUs / static_cast<double>(frames - active) : 0;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     // Share of the frames with the bot in the house, and the catches that sent the player back.
     state.counters["botActive"] = frames ? static_cast<double>(active) / static_cast<double>(frames) : 0;
