@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <set>
 
+#include "GameCore/Audio/AudioManager.h"
 #include "GameCore/Bot/BotAnimController.h"
 #include "HouseMatchRun.h"
 #include "GameCore/Buffs/BuffsGameController.h"
 #include "UI/Adapter/AdaptersConfig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "UI/Core/UIManager.h"
 
@@ -184,6 +186,43 @@ TEST(WholeMatch, WithTheWeaponTheCaughtPlayerStrikesBackFromTheKillingScreen) {
     m.Seconds(1.5f);
     EXPECT_NE(m.Bot()->CurrentState()->State(), StateEnum::Attacked) << "back on its feet";
     GameCore::BuffsGameController::InGameBuffCollection.clear();
+}
+
+// With the game's sound service (as the loading scene brings it) the hunting bot is heard: its
+// voice lines in its category and its steps on its own source.
+TEST(WholeMatch, TheHuntingBotIsHeardSpeakingAndStepping) {
+    HouseMatchRun m;
+    ASSERT_TRUE(m.Loaded());
+    GameObject* go = GameObject::Create("AudioManager");
+    go->SetActive(false);
+    auto* audio = go->AddComponent<GameCore::AudioManager>();
+    audio->soundsConfig = Resources::Load<GameCore::SoundsConfig>("config/SoundsConfig.json");
+    ASSERT_NE(audio->soundsConfig, nullptr);
+    go->SetActive(true);
+    std::set<std::string> lines;
+    auto onPlay = GameCore::AudioManager::PlayEventHandler([&](GameCore::AudioSourceItem* item) {
+        if (const GameCore::PlaySettings* s = item ? item->PlaySettings() : nullptr)
+            if (s->Category == GameCore::SoundCategory::Bot) lines.insert(s->Id);
+    });
+    GameCore::AudioManager::OnPlay.Subscribe(onPlay);
+    GameObject* model = GameObject::Find("Model");
+    ASSERT_NE(model, nullptr);
+    auto* steps = model->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(steps, nullptr);
+    int stepFrames = 0;
+    m.Step(10);
+    m.Face(270);
+    m.Hold(KeyCode::W, 1.8f);
+    m.Face(0);
+    m.Hold(KeyCode::W, 4.5f);
+    for (int i = 0; i < 15 * 30 && m.finishes.empty(); ++i) {
+        m.Step();
+        stepFrames += steps->isPlaying() ? 1 : 0;
+    }
+    GameCore::AudioManager::OnPlay.UnSubscribe(onPlay);
+    EXPECT_FALSE(lines.empty()) << "the bot spoke";
+    for (const auto& id : lines) EXPECT_EQ(id.rfind("bot", 0), 0u) << id;
+    EXPECT_GT(stepFrames, 0) << "the bot's steps were heard";
 }
 
 }  // namespace
