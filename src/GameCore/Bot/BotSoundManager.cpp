@@ -71,11 +71,13 @@ void BotSoundManager::OnBotChangeState(FMS::IState*, FMS::IState* newState) {
     if (!line) return;
     PlaySound(line->Id, false, 0);
     // An entry without in-state lines would only roll for nothing.
-    if (!currentSetting->botInStateSounds.empty()) routine = StartRoutine(InState(alive_, this, currentSetting));
+    if (!currentSetting->botInStateSounds.empty()) routine = StartRoutine(InState(alive_, this, config, currentSetting));
 }
 
 Engine::Routine BotSoundManager::InState(std::weak_ptr<int> self, BotSoundManager* manager,
+                                         std::shared_ptr<FSM::BotStateSoundConfig> owner,
                                          const FSM::BotStateSoundSettings* settings) {
+    (void)owner;  // the routine's frame keeps it
     while (true) {
         co_await Engine::WaitForSeconds(Engine::Random::Range(settings->minInterval, settings->maxInterval));
         if (self.expired()) co_return;

@@ -56,7 +56,9 @@ public:
     void Fields(Engine::FieldVisitor& f) override;
 
 private:
+    // Holds the configuration the entry belongs to while it runs.
     static Engine::Routine InState(std::weak_ptr<int> self, BotSoundManager* manager,
+                                   std::shared_ptr<FSM::BotStateSoundConfig> owner,
                                    const FSM::BotStateSoundSettings* settings);
     Bot* FindBot();
     bool subscribed_ = false;
