@@ -316,7 +316,9 @@ float Bot::PlayerDistance() {
 void Bot::Awake() {
     // A sneak cut short by the end of the last match would leave the steps silent in this one.
     GameCore::CharacterSteps::BotStepsSound = true;
-    soundManager_.Reset(GetComponent<BotSoundManager>());
+    // The voice and the neck may sit on the bot's head.
+    soundManager_.Reset(GetComponentInChildren<BotSoundManager>(true));
+    if (!headRotator_) headRotator_.Reset(GetComponentInChildren<BotHeadRotator>(true));
     if (!eyes_) eyes_.Reset(GetComponent<GameCore::BotEyes>());
     if (!animController) animController.Reset(GetComponentInChildren<BotAnimController>(true));
     Initilize();

@@ -17,8 +17,11 @@ void CatchPlayer::OnTriggerEnter(Engine::Collider* other) {
     if (!Engine::Alive(other) || !other->CompareTag("Player")) return;
     Bot* bot = GetComponentInParent<Bot>();
     if (!bot) return;
-    // A second catch during the running one would spend a second try.
-    if (auto* top = bot->CurrentState(); top && top->State() == FMS::StateEnum::Killing) return;
+    // A second catch during the running one would spend a second try; a struck bot recoils, and
+    // the player getting his controls back beside it would otherwise be caught again at once.
+    if (auto* top = bot->CurrentState();
+        top && (top->State() == FMS::StateEnum::Killing || top->State() == FMS::StateEnum::Attacked))
+        return;
     auto* player = bot->Player();
     auto* eyes = bot->eyes();
     if (player) {

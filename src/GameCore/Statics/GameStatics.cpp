@@ -83,6 +83,7 @@
 #include "UI/Core/UIManager.h"
 #include "UI/Core/UIStateHistory.h"
 #include "UI/Difficult/UIDifficultScreen.h"
+#include "UI/InGame/CaughtBloodSplashes.h"
 #include "UI/InGame/InGameInteraction.h"
 #include "UI/InGame/InGameItemIneraction.h"
 #include "UI/InGame/MessageController.h"
@@ -372,6 +373,8 @@ void GameStatics::Reset() {
     ::GameCore::UI::Core::UIStateHistory::statesList.clear();
     // src/UI/Difficult/UIDifficultScreen.h
     ::GameCore::UI::Difficult::UIDifficultScreen::prevSelected = -1;
+    // src/UI/InGame/CaughtBloodSplashes.h
+    ::GameCore::UI::InGame::CaughtBloodSplashes::OnHitPlayer.Clear();
     // src/UI/InGame/InGameInteraction.h
     ::GameCore::UI::InGame::InGameInteraction::ButtonRectFrame.Reset();
     // src/UI/InGame/InGameItemIneraction.h
