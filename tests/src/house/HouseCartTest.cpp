@@ -114,14 +114,17 @@ TEST_F(HouseCart, ThePlayerWalksTheShovedCartIntoTheMagnetBay) {
     Vector3 at = CartAt();
     Stand({at.x, 0.05f, at.z - 0.75f}, 0);
     h->input().PressKey(KeyCode::W);
-    for (int i = 0; i < 8 * 60 && GameObject::Find("MagnetBay")->GetComponent<CartMagnet>()->enabled(); ++i) {
-        // Walking behind it, kept on the cart's line.
+    for (int i = 0; i < 8 * 60 && !body->isKinematic(); ++i) {
+        // Walking behind it, kept on the cart's line, until the magnet takes it.
         Vector3 c = CartAt();
         Vector3 p = player->transform()->position();
         Look(std::atan2(c.x - p.x, c.z - p.z) * Mathf::Rad2Deg, 0);
         h->Step();
     }
     h->input().ReleaseKey(KeyCode::W);
+    ASSERT_TRUE(body->isKinematic()) << "caught by the magnet";
+    // The drop leaves the body free again: a player still walking into it would push it on.
+    for (int i = 0; i < 8 * 60 && GameObject::Find("MagnetBay")->GetComponent<CartMagnet>()->enabled(); ++i) h->Step();
     EXPECT_FALSE(GameObject::Find("MagnetBay")->GetComponent<CartMagnet>()->enabled()) << "caught and dropped";
     EXPECT_LT(Vector3::Distance(CartAt(), GameObject::Find("DropTarget")->transform()->position()), 0.05f);
 }
