@@ -284,9 +284,15 @@ struct GlRenderer::Impl {
     struct Program {
         GLuint id = 0;
         GLint uModel = -1, uNormalMat = -1, uColor = -1;
+        // What its uniforms hold, so that a draw repeating them sets nothing.
+        glm::mat4 model{0.0f};
+        Color color{-1, -1, -1, -1};
     };
     std::map<int, Program> programs;
-    const Program* current = nullptr;
+    Program* current = nullptr;
+    static constexpr GLuint kNoVao = ~0u;  // not known: the overlay binds its own between frames
+    GLuint boundVao = kNoVao;
+    GLenum frontFace = 0;  // 0: not known
     bool lit = false, depthOnly = false;
     int fogMode = 0, lightCount = 0, spotCount = 0;
 
@@ -306,6 +312,7 @@ struct GlRenderer::Impl {
     int fboW = 0, fboH = 0, fboSamples = 0;
 
     void DeleteMesh(GpuMesh& g) {
+        if (g.vao == boundVao) boundVao = kNoVao;  // its name may come back for another
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
@@ -341,18 +348,18 @@ struct GlRenderer::Impl {
         return &g;
     }
 
-    static void Fill(GpuMesh& g, const std::vector<Vertex>& verts, const std::vector<uint32_t>& indices) {
+    void Fill(GpuMesh& g, const std::vector<Vertex>& verts, const std::vector<uint32_t>& indices) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ebo);
-        glBindVertexArray(g.vao);
+        BindVao(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                      GL_STATIC_DRAW);
         SetupLayout();
-        glBindVertexArray(0);
+        BindVao(0);
     }
 
     GLuint EnsureFbo(int w, int h, int samples) {
@@ -427,7 +434,7 @@ struct GlRenderer::Impl {
     }
 
     // The variant for the current state, bound; null when it does not build (nothing drawn).
-    const Program* Select() {
+    Program* Select() {
         int fog = depthOnly ? -1 : fogMode, lights = lit && !depthOnly ? lightCount : 0;
         int spots = lights ? spotCount : 0;
         int key = depthOnly ? -1 : (lit ? 1000 : 0) + fog * 100 + lights * 10 + spots;
@@ -458,22 +465,37 @@ struct GlRenderer::Impl {
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     }
 
-    void SetModel(const Program& prog, const glm::mat4& model) {
+    void SetModel(Program& prog, const glm::mat4& model) {
+        // A mirrored transform turns the winding over.
+        GLenum face = glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW;
+        if (face != frontFace) glFrontFace(face);
+        frontFace = face;
+        if (SameMatrix(prog.model, model)) return;
         glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(prog.uModel, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(prog.uNormalMat, 1, GL_FALSE, glm::value_ptr(normal));
-        // A mirrored transform turns the winding over.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        prog.model = model;
+    }
+
+    static void SetColor(Program& prog, const Color& c) {
+        if (SameColor(prog.color, c)) return;
+        glUniform4f(prog.uColor, c.r, c.g, c.b, c.a);
+        prog.color = c;
+    }
+
+    void BindVao(GLuint vao) {
+        if (vao != boundVao) glBindVertexArray(vao);
+        boundVao = vao;
     }
 
     void DrawSub(const GpuMesh& g, int submesh, const glm::mat4& model, const Color& c) {
         auto [first, count] = g.ranges[static_cast<size_t>(submesh)];
         if (count <= 0) return;
-        const Program* prog = Select();
+        Program* prog = Select();
         if (!prog) return;
         SetModel(*prog, model);
-        glUniform4f(prog->uColor, c.r, c.g, c.b, c.a);
-        glBindVertexArray(g.vao);
+        SetColor(*prog, c);
+        BindVao(g.vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
     }
 
@@ -482,17 +504,17 @@ struct GlRenderer::Impl {
         if (!dynVao) {
             glGenVertexArrays(1, &dynVao);
             glGenBuffers(1, &dynVbo);
-            glBindVertexArray(dynVao);
+            BindVao(dynVao);
             glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
             SetupLayout();
         }
-        const Program* prog = Select();
+        Program* prog = Select();
         if (!prog) return;
-        glBindVertexArray(dynVao);
+        BindVao(dynVao);
         glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
         SetModel(*prog, glm::mat4(1.0f));
-        glUniform4f(prog->uColor, 1, 1, 1, 1);
+        SetColor(*prog, Color(1, 1, 1, 1));
         glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
     }
 
@@ -965,6 +987,8 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
+    m.boundVao = Impl::kNoVao;
+    m.frontFace = 0;
     m.current = nullptr;
     const RenderSettingsData& s = world.renderSettings();
     Color ambient = s.ambientLight * s.ambientIntensity;
