@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -678,21 +678,26 @@ struct GlRenderer::Impl {
             std::vector<Vertex> own = MeshVertices(*mesh);
             std::vector<uint32_t> remap(own.size(), UINT32_MAX);
             glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(rec.model)));
-            for (int i : tris) {
-                if (i < 0 || static_cast<size_t>(i) >= own.size()) continue;
-                uint32_t& slot = remap[static_cast<size_t>(i)];
-                if (slot == UINT32_MAX) {
-                    Vertex v = own[static_cast<size_t>(i)];
-                    glm::vec4 p = rec.model * glm::vec4(v.pos[0], v.pos[1], v.pos[2], 1.0f);
-                    glm::vec3 n = normalMat * glm::vec3(v.normal[0], v.normal[1], v.normal[2]);
-                    for (int k = 0; k < 3; ++k) {
-                        v.pos[k] = p[k];
-                        v.normal[k] = n[k];
+            for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                bool valid = true;
+                for (size_t c = 0; c < 3; ++c) valid = valid && tris[t + c] >= 0 && static_cast<size_t>(tris[t + c]) < own.size();
+                if (!valid) continue;  // a broken triangle is dropped, not the ones after it
+                for (size_t c = 0; c < 3; ++c) {
+                    auto i = static_cast<size_t>(tris[t + c]);
+                    uint32_t& slot = remap[i];
+                    if (slot == UINT32_MAX) {
+                        Vertex v = own[i];
+                        glm::vec4 p = rec.model * glm::vec4(v.pos[0], v.pos[1], v.pos[2], 1.0f);
+                        glm::vec3 n = normalMat * glm::vec3(v.normal[0], v.normal[1], v.normal[2]);
+                        for (int k = 0; k < 3; ++k) {
+                            v.pos[k] = p[k];
+                            v.normal[k] = n[k];
+                        }
+                        slot = static_cast<uint32_t>(verts.size());
+                        verts.push_back(v);
                     }
-                    slot = static_cast<uint32_t>(verts.size());
-                    verts.push_back(v);
+                    indices.push_back(slot);
                 }
-                indices.push_back(slot);
             }
             Bounds rb = r->bounds();
             b.memberBounds.push_back(rb);
@@ -700,7 +705,6 @@ struct GlRenderer::Impl {
             else b.bounds.Encapsulate(rb);
             first = false;
         }
-        indices.resize(indices.size() - indices.size() % 3);
         if (indices.empty()) return;
         Fill(b.gpu, verts, indices);
         b.gpu.ranges.push_back({0, static_cast<int>(indices.size())});
