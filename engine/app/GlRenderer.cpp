@@ -3,8 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -33,6 +36,10 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxLights = 8;
+// A renderer whose pose, mesh and colours stayed this many frames joins its material's batch
+// (one marked static at once); one that changes leaves it again.
+constexpr int kSettleFrames = 30;
+constexpr float kBatchCell = 8.0f;  // batches are split by this grid: what is out of view stays culled
 const Color kMissingMaterial{1.0f, 0.0f, 1.0f, 1.0f};  // magenta, easy to spot
 
 // Shared by every program variant: the camera and fog as one block, the chosen lights as
@@ -128,6 +135,30 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Color& c) {
     return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
 }
 
+// A mesh's vertices as uploaded: its own normals, or worked out when it has none.
+std::vector<Vertex> MeshVertices(const Mesh& mesh) {
+    const Mesh* src = &mesh;
+    Mesh withNormals;
+    if (mesh.normals().size() != mesh.vertices().size()) {  // shade it anyway
+        withNormals.set_vertices(mesh.vertices());
+        for (int i = 0; i < mesh.subMeshCount(); ++i) withNormals.SetTriangles(mesh.GetTriangles(i), i);
+        withNormals.RecalculateNormals();
+        src = &withNormals;
+    }
+    std::vector<Vertex> verts;
+    verts.reserve(src->vertices().size());
+    const auto& colors = mesh.colors();
+    for (size_t i = 0; i < src->vertices().size(); ++i)
+        verts.push_back(MakeVertex(src->vertices()[i], src->normals()[i], i < colors.size() ? colors[i] : Color::white));
+    return verts;
+}
+
+bool SameMatrix(const glm::mat4& a, const glm::mat4& b) {
+    return std::equal(glm::value_ptr(a), glm::value_ptr(a) + 16, glm::value_ptr(b));
+}
+
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 GLuint Compile(GLenum type, const std::string& defines, const char* body, std::string* error) {
     GLuint s = glCreateShader(type);
     std::string head = "#version 330 core\n" + defines;
@@ -171,7 +202,49 @@ struct GlRenderer::Impl {
         Color color;
         float distance;
         Bounds bounds;
+        const std::vector<int>* lights = nullptr;  // a batch's: the lights reaching any of its parts
     };
+
+    // Resting opaque geometry of one colour and layer in one grid cell, in world space, drawn
+    // as one: a renderer's own draw is left out while its part is in a batch. The look stays:
+    // a light that reaches none of a part's bounds adds exactly nothing to its pixels.
+    struct Batch {
+        Color color;
+        int layer = 0;
+        std::vector<std::pair<const Renderer*, int>> members;  // renderer, sub-mesh
+        std::vector<Bounds> memberBounds;
+        GpuMesh gpu;
+        Bounds bounds;
+        bool dirty = true;
+        bool split = false;  // this camera: more lights reach it than a draw takes, drawn part by part
+        std::vector<int> lights;
+    };
+    // Parts join a batch by colour, layer, grid cell and the lights that reached them when they
+    // joined: a batch's pixels work out no more lights than its parts' own would.
+    struct BatchKey {
+        std::array<float, 4> color;
+        int layer;
+        std::array<int, 3> cell;
+        std::vector<int> lights;
+        bool operator<(const BatchKey& o) const {
+            return std::tie(color, layer, cell, lights) < std::tie(o.color, o.layer, o.cell, o.lights);
+        }
+    };
+    // What a renderer drew with when last seen, and how many frames it has kept it.
+    struct Resting {
+        glm::mat4 model{1.0f};
+        std::weak_ptr<Mesh> mesh;
+        uint64_t revision = 0;
+        std::vector<Color> colors;
+        int layer = 0;
+        int still = 0;
+        bool moved = false;  // changed since first seen: a static mark no longer batches it at once
+        uint64_t seen = 0;
+        std::vector<Batch*> batchOf;  // per drawn sub-mesh, null when drawn on its own
+    };
+    std::map<BatchKey, Batch> batches;
+    std::unordered_map<const Renderer*, Resting> resting;
+    uint64_t frameNo = 0;
 
     // A light as the shader takes it, gathered once a camera.
     struct LightSlot {
@@ -211,9 +284,15 @@ struct GlRenderer::Impl {
     struct Program {
         GLuint id = 0;
         GLint uModel = -1, uNormalMat = -1, uColor = -1;
+        // What its uniforms hold, so that a draw repeating them sets nothing.
+        glm::mat4 model{0.0f};
+        Color color{-1, -1, -1, -1};
     };
     std::map<int, Program> programs;
-    const Program* current = nullptr;
+    Program* current = nullptr;
+    static constexpr GLuint kNoVao = ~0u;  // not known: the overlay binds its own between frames
+    GLuint boundVao = kNoVao;
+    GLenum frontFace = 0;  // 0: not known
     bool lit = false, depthOnly = false;
     int fogMode = 0, lightCount = 0, spotCount = 0;
 
@@ -233,6 +312,7 @@ struct GlRenderer::Impl {
     int fboW = 0, fboH = 0, fboSamples = 0;
 
     void DeleteMesh(GpuMesh& g) {
+        if (g.vao == boundVao) boundVao = kNoVao;  // its name may come back for another
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
@@ -257,37 +337,29 @@ struct GlRenderer::Impl {
         g.mesh = mesh;
         g.revision = mesh->revision();
         g.ranges.clear();
-        const Mesh* src = mesh.get();
-        Mesh withNormals;
-        if (mesh->normals().size() != mesh->vertices().size()) {  // shade it anyway
-            withNormals.set_vertices(mesh->vertices());
-            for (int i = 0; i < mesh->subMeshCount(); ++i) withNormals.SetTriangles(mesh->GetTriangles(i), i);
-            withNormals.RecalculateNormals();
-            src = &withNormals;
-        }
-        std::vector<Vertex> verts;
-        verts.reserve(src->vertices().size());
-        const auto& colors = mesh->colors();
-        for (size_t i = 0; i < src->vertices().size(); ++i)
-            verts.push_back(MakeVertex(src->vertices()[i], src->normals()[i], i < colors.size() ? colors[i] : Color::white));
+        std::vector<Vertex> verts = MeshVertices(*mesh);
         std::vector<uint32_t> indices;
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const auto& sm = mesh->subMeshes()[static_cast<size_t>(s)];
             g.ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(sm.size())});
             for (int i : sm) indices.push_back(static_cast<uint32_t>(i));
         }
+        Fill(g, verts, indices);
+        return &g;
+    }
+
+    void Fill(GpuMesh& g, const std::vector<Vertex>& verts, const std::vector<uint32_t>& indices) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ebo);
-        glBindVertexArray(g.vao);
+        BindVao(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                      GL_STATIC_DRAW);
         SetupLayout();
-        glBindVertexArray(0);
-        return &g;
+        BindVao(0);
     }
 
     GLuint EnsureFbo(int w, int h, int samples) {
@@ -362,7 +434,7 @@ struct GlRenderer::Impl {
     }
 
     // The variant for the current state, bound; null when it does not build (nothing drawn).
-    const Program* Select() {
+    Program* Select() {
         int fog = depthOnly ? -1 : fogMode, lights = lit && !depthOnly ? lightCount : 0;
         int spots = lights ? spotCount : 0;
         int key = depthOnly ? -1 : (lit ? 1000 : 0) + fog * 100 + lights * 10 + spots;
@@ -393,22 +465,37 @@ struct GlRenderer::Impl {
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     }
 
-    void SetModel(const Program& prog, const glm::mat4& model) {
+    void SetModel(Program& prog, const glm::mat4& model) {
+        // A mirrored transform turns the winding over.
+        GLenum face = glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW;
+        if (face != frontFace) glFrontFace(face);
+        frontFace = face;
+        if (SameMatrix(prog.model, model)) return;
         glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(prog.uModel, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(prog.uNormalMat, 1, GL_FALSE, glm::value_ptr(normal));
-        // A mirrored transform turns the winding over.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        prog.model = model;
+    }
+
+    static void SetColor(Program& prog, const Color& c) {
+        if (SameColor(prog.color, c)) return;
+        glUniform4f(prog.uColor, c.r, c.g, c.b, c.a);
+        prog.color = c;
+    }
+
+    void BindVao(GLuint vao) {
+        if (vao != boundVao) glBindVertexArray(vao);
+        boundVao = vao;
     }
 
     void DrawSub(const GpuMesh& g, int submesh, const glm::mat4& model, const Color& c) {
         auto [first, count] = g.ranges[static_cast<size_t>(submesh)];
         if (count <= 0) return;
-        const Program* prog = Select();
+        Program* prog = Select();
         if (!prog) return;
         SetModel(*prog, model);
-        glUniform4f(prog->uColor, c.r, c.g, c.b, c.a);
-        glBindVertexArray(g.vao);
+        SetColor(*prog, c);
+        BindVao(g.vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
     }
 
@@ -417,17 +504,17 @@ struct GlRenderer::Impl {
         if (!dynVao) {
             glGenVertexArrays(1, &dynVao);
             glGenBuffers(1, &dynVbo);
-            glBindVertexArray(dynVao);
+            BindVao(dynVao);
             glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
             SetupLayout();
         }
-        const Program* prog = Select();
+        Program* prog = Select();
         if (!prog) return;
-        glBindVertexArray(dynVao);
+        BindVao(dynVao);
         glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
         SetModel(*prog, glm::mat4(1.0f));
-        glUniform4f(prog->uColor, 1, 1, 1, 1);
+        SetColor(*prog, Color(1, 1, 1, 1));
         glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
     }
 
@@ -456,8 +543,7 @@ struct GlRenderer::Impl {
     // The lights that reach an object's bounds: the others add nothing to its pixels (their
     // attenuation is zero beyond the range). When more than the shader takes reach it, those
     // it is deepest inside the reach of, as for a view. Uploaded only when the set changes.
-    void UseLightsFor(const Bounds& b) {
-        chosenLights.clear();
+    void Reaching(const Bounds& b, std::vector<int>& out) const {
         Vector3 lo = b.min(), hi = b.max();
         for (int i = 0; i < static_cast<int>(frameLights.size()); ++i) {
             const LightSlot& s = frameLights[static_cast<size_t>(i)];
@@ -469,8 +555,19 @@ struct GlRenderer::Impl {
                 }
                 if (d2 > s.range * s.range) continue;
             }
-            chosenLights.push_back(i);
+            out.push_back(i);
         }
+    }
+
+    // A batch's lights: every one reaching one of its parts, in light order.
+    void UseLights(const std::vector<int>& lights) {
+        chosenLights = lights;
+        UploadChosen();
+    }
+
+    void UseLightsFor(const Bounds& b) {
+        chosenLights.clear();
+        Reaching(b, chosenLights);
         if (chosenLights.size() > static_cast<size_t>(kMaxLights)) {
             Vector3 c = b.center();
             auto key = [&](int i) {
@@ -482,6 +579,10 @@ struct GlRenderer::Impl {
             chosenLights.resize(kMaxLights);
             std::sort(chosenLights.begin(), chosenLights.end());
         }
+        UploadChosen();
+    }
+
+    void UploadChosen() {
         // Spots first: the variant works out a cone only for the first spotCount.
         std::stable_partition(chosenLights.begin(), chosenLights.end(), [&](int i) {
             return frameLights[static_cast<size_t>(i)].type == static_cast<int>(LightType::Spot);
@@ -525,6 +626,160 @@ struct GlRenderer::Impl {
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     }
 
+    void Unbatch(const Renderer* r, Resting& rec) {
+        for (size_t i = 0; i < rec.batchOf.size(); ++i) {
+            Batch* b = rec.batchOf[i];
+            if (!b) continue;
+            auto& m = b->members;
+            m.erase(std::remove(m.begin(), m.end(), std::make_pair(r, static_cast<int>(i))), m.end());
+            b->dirty = true;
+        }
+        rec.batchOf.clear();
+    }
+
+    void JoinBatches(const Renderer* r, Resting& rec, const Bounds& bounds) {
+        rec.batchOf.assign(rec.colors.size(), nullptr);
+        Vector3 c = bounds.center();
+        BatchKey key{};
+        key.layer = rec.layer;
+        Reaching(bounds, key.lights);
+        if (key.lights.size() > static_cast<size_t>(kMaxLights)) return;  // it takes the nearest, on its own
+        for (int k = 0; k < 3; ++k) key.cell[k] = static_cast<int>(std::floor(c[k] / kBatchCell));
+        for (size_t i = 0; i < rec.colors.size(); ++i) {
+            const Color& col = rec.colors[i];
+            if (col.a < 0.999f) continue;  // blended back to front, one by one
+            key.color[0] = col.r;
+            key.color[1] = col.g;
+            key.color[2] = col.b;
+            key.color[3] = col.a;
+            Batch& b = batches[key];
+            b.color = col;
+            b.layer = rec.layer;
+            b.members.emplace_back(r, static_cast<int>(i));
+            b.dirty = true;
+            rec.batchOf[i] = &b;
+        }
+    }
+
+    void RebuildBatch(Batch& b) {
+        if (b.gpu.vao) DeleteMesh(b.gpu);
+        b.gpu.ranges.clear();
+        b.memberBounds.clear();
+        b.dirty = false;
+        if (b.members.empty()) return;
+        std::vector<Vertex> verts;
+        std::vector<uint32_t> indices;
+        bool first = true;
+        for (auto [r, sub] : b.members) {
+            auto mesh = r->drawnMesh();
+            const Resting& rec = resting.at(r);
+            const auto& tris = mesh->subMeshes()[static_cast<size_t>(sub)];
+            // The sub-mesh's own vertices, posed as the vertex shader would pose them.
+            std::vector<Vertex> own = MeshVertices(*mesh);
+            std::vector<uint32_t> remap(own.size(), UINT32_MAX);
+            glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(rec.model)));
+            for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                bool valid = true;
+                for (size_t c = 0; c < 3; ++c) valid = valid && tris[t + c] >= 0 && static_cast<size_t>(tris[t + c]) < own.size();
+                if (!valid) continue;  // a broken triangle is dropped, not the ones after it
+                for (size_t c = 0; c < 3; ++c) {
+                    auto i = static_cast<size_t>(tris[t + c]);
+                    uint32_t& slot = remap[i];
+                    if (slot == UINT32_MAX) {
+                        Vertex v = own[i];
+                        glm::vec4 p = rec.model * glm::vec4(v.pos[0], v.pos[1], v.pos[2], 1.0f);
+                        glm::vec3 n = normalMat * glm::vec3(v.normal[0], v.normal[1], v.normal[2]);
+                        for (int k = 0; k < 3; ++k) {
+                            v.pos[k] = p[k];
+                            v.normal[k] = n[k];
+                        }
+                        slot = static_cast<uint32_t>(verts.size());
+                        verts.push_back(v);
+                    }
+                    indices.push_back(slot);
+                }
+            }
+            Bounds rb = r->bounds();
+            b.memberBounds.push_back(rb);
+            if (first) b.bounds = rb;
+            else b.bounds.Encapsulate(rb);
+            first = false;
+        }
+        if (indices.empty()) return;
+        Fill(b.gpu, verts, indices);
+        b.gpu.ranges.push_back({0, static_cast<int>(indices.size())});
+    }
+
+    // Follows every mesh renderer from frame to frame: one that kept its pose, mesh and colours
+    // long enough (or is marked static) joins the batches, one that changed leaves them.
+    void UpdateBatches(RenderWorld& world) {
+        ++frameNo;
+        GatherLights(world);
+        for (Renderer* r : world.renderers()) {
+            if (dynamic_cast<ParticleSystemRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r)) continue;
+            auto mesh = r->drawnMesh();
+            if (!mesh || mesh->vertexCount() == 0) continue;
+            glm::mat4 model = r->transform()->localToWorldMatrix().ToGlm();
+            const auto& mats = r->sharedMaterials();
+            int subs = mesh->subMeshCount();
+            int drawn = mats.empty() ? subs : std::min(subs, static_cast<int>(mats.size()));
+            int layer = r->gameObject()->layer();
+            Resting& rec = resting[r];
+            bool fresh = rec.seen == 0;
+            bool same = !fresh && rec.mesh.lock() == mesh && rec.revision == mesh->revision() && rec.layer == layer &&
+                        static_cast<int>(rec.colors.size()) == drawn && SameMatrix(rec.model, model);
+            for (int i = 0; same && i < drawn; ++i) {
+                const auto& m = mats.empty() ? nullptr : mats[static_cast<size_t>(i)];
+                same = SameColor(rec.colors[static_cast<size_t>(i)], m ? m->color() : kMissingMaterial);
+            }
+            rec.seen = frameNo;
+            if (same) {
+                ++rec.still;
+            } else {
+                Unbatch(r, rec);
+                rec.moved = !fresh;
+                rec.model = model;
+                rec.mesh = mesh;
+                rec.revision = mesh->revision();
+                rec.layer = layer;
+                rec.colors.clear();
+                for (int i = 0; i < drawn; ++i) {
+                    const auto& m = mats.empty() ? nullptr : mats[static_cast<size_t>(i)];
+                    rec.colors.push_back(m ? m->color() : kMissingMaterial);
+                }
+                rec.still = 0;
+            }
+            bool settled = rec.still >= kSettleFrames || (r->gameObject()->isStatic() && !rec.moved);
+            // A mirrored pose winds its faces the other way: it keeps its own draw.
+            if (rec.batchOf.empty() && settled && glm::determinant(glm::mat3(model)) > 0) JoinBatches(r, rec, r->bounds());
+        }
+        for (auto it = resting.begin(); it != resting.end();) {
+            if (it->second.seen != frameNo) {
+                Unbatch(it->first, it->second);
+                it = resting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = batches.begin(); it != batches.end();) {
+            Batch& b = it->second;
+            if (b.dirty) RebuildBatch(b);
+            if (b.members.empty()) {
+                if (b.gpu.vao) DeleteMesh(b.gpu);
+                it = batches.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void DropBatches() {
+        for (auto& [k, b] : batches)
+            if (b.gpu.vao) DeleteMesh(b.gpu);
+        batches.clear();
+        resting.clear();
+    }
+
     void DrawCamera(RenderWorld& world, Camera& cam) {
         switch (cam.clearFlags()) {
             case CameraClearFlags::Skybox:
@@ -556,6 +811,25 @@ struct GlRenderer::Impl {
 
         std::vector<Deferred> opaque, transparent;
         std::vector<ParticleSystemRenderer*> particles;
+        std::vector<int> reaching;
+        for (auto& [key, b] : batches) {
+            b.split = false;
+            if (b.gpu.ranges.empty() || !cam.DrawsLayer(b.layer) || frustum.Outside(b.bounds)) continue;
+            b.lights.clear();
+            for (const Bounds& mb : b.memberBounds) {
+                reaching.clear();
+                Reaching(mb, reaching);
+                b.lights.insert(b.lights.end(), reaching.begin(), reaching.end());
+            }
+            std::sort(b.lights.begin(), b.lights.end());
+            b.lights.erase(std::unique(b.lights.begin(), b.lights.end()), b.lights.end());
+            if (b.lights.size() > static_cast<size_t>(kMaxLights)) {
+                b.split = true;
+                continue;
+            }
+            Vector3 near = Vector3::Max(b.bounds.min(), Vector3::Min(eye, b.bounds.max()));
+            opaque.push_back({&b.gpu, 0, glm::mat4(1.0f), b.color, Vector3::Distance(eye, near), b.bounds, &b.lights});
+        }
         for (Renderer* r : world.renderers()) {
             if (!cam.DrawsLayer(r->gameObject()->layer())) continue;
             if (auto* p = dynamic_cast<ParticleSystemRenderer*>(r)) {
@@ -572,7 +846,13 @@ struct GlRenderer::Impl {
             const auto& mats = r->sharedMaterials();
             int subs = static_cast<int>(g->ranges.size());
             int drawn = mats.empty() ? subs : std::min(subs, static_cast<int>(mats.size()));
+            auto rec = resting.find(r);
+            const std::vector<Batch*>* batchOf = rec != resting.end() ? &rec->second.batchOf : nullptr;
             for (int i = 0; i < drawn; ++i) {
+                if (batchOf && static_cast<size_t>(i) < batchOf->size()) {
+                    const Batch* b = (*batchOf)[static_cast<size_t>(i)];
+                    if (b && !b->split && !b->gpu.ranges.empty()) continue;  // drawn with its batch
+                }
                 Color c = mats.empty() || !mats[static_cast<size_t>(i)] ? kMissingMaterial : mats[static_cast<size_t>(i)]->color();
                 if (c.a < 0.999f) {
                     transparent.push_back({g, i, model, c, Vector3::Distance(eye, r->transform()->position()), bounds});
@@ -594,7 +874,8 @@ struct GlRenderer::Impl {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_FALSE);
         for (auto& d : opaque) {
-            UseLightsFor(d.bounds);
+            if (d.lights) UseLights(*d.lights);
+            else UseLightsFor(d.bounds);
             DrawSub(*d.gpu, d.submesh, d.model, d.color);
         }
 
@@ -683,6 +964,7 @@ void GlRenderer::Shutdown() {
     Impl& m = *impl_;
     for (auto& [k, g] : m.meshes) m.DeleteMesh(g);
     m.meshes.clear();
+    m.DropBatches();
     if (m.dynVao) glDeleteVertexArrays(1, &m.dynVao);
     if (m.dynVbo) glDeleteBuffers(1, &m.dynVbo);
     m.dynVao = m.dynVbo = 0;
@@ -709,6 +991,8 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
+    m.boundVao = Impl::kNoVao;
+    m.frontFace = 0;
     m.current = nullptr;
     const RenderSettingsData& s = world.renderSettings();
     Color ambient = s.ambientLight * s.ambientIntensity;
@@ -717,6 +1001,7 @@ void GlRenderer::Render(RenderWorld& world, int width, int height, int samples) 
     m.frame.ambient[2] = ambient.b;
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m.frameUbo);
     glBindBufferBase(GL_UNIFORM_BUFFER, 1, m.lightsUbo);
+    m.UpdateBatches(world);
 
     Camera* last = nullptr;
     for (Camera* cam : world.CamerasByDepth()) {

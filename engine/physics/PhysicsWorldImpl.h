@@ -357,6 +357,9 @@ struct PhysicsWorld::Impl {
                            float& fraction);
     static bool BoxOutOfReach(const ColliderEntry& e, const Vector3& bottom, const Vector3& top, float radius,
                               const Vector3& delta);
+    enum class Sweep { Undecided, Miss, Hit };
+    static Sweep SweepExactly(const ColliderEntry& e, const Vector3& bottom, const Vector3& top, float radius,
+                              const Vector3& delta, float& fraction, Vector3& normal, Vector3& point);
     static btCapsuleShape CapsuleBetween(const Vector3& bottom, const Vector3& top, float radius);
 };
 

@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/physics/MeshCollider.h"
 
@@ -516,10 +517,21 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
                 const auto& e = *static_cast<const ColliderEntry*>(o->getUserPointer());
                 if (Impl::BoxOutOfReach(e, bottom, top, radius, delta)) continue;
                 float fraction = 0;
+                Vector3 point;
                 if (Impl::LandsOnBox(e, bottom, radius, delta, fraction)) {
                     if (fraction <= 1.0f) {
-                        Vector3 point = bottom + delta * fraction - Vector3::up * radius;
+                        point = bottom + delta * fraction - Vector3::up * radius;
                         btCollisionWorld::LocalConvexResult r(o, nullptr, btVector3(0, 1, 0), BV(point), fraction);
+                        cb.addSingleResult(r, true);
+                    }
+                    continue;
+                }
+                Vector3 n;
+                auto swept = Impl::SweepExactly(e, bottom, top, radius, delta, fraction, n, point);
+                if (swept == Impl::Sweep::Miss) continue;
+                if (swept == Impl::Sweep::Hit) {
+                    if (fraction < cb.m_closestHitFraction) {
+                        btCollisionWorld::LocalConvexResult r(o, nullptr, BV(n), BV(point), fraction);
                         cb.addSingleResult(r, true);
                     }
                     continue;
@@ -582,6 +594,130 @@ bool PhysicsWorld::Impl::LandsOnBox(const ColliderEntry& e, const Vector3& botto
     if (gap < 0) return false;
     fraction = gap / -delta.y;
     return true;
+}
+
+namespace {
+
+// Bullet's convex cast: from the gap at the start, advance by the gap over the closing speed
+// until within its contact tolerance; nothing when the shapes move apart. gap(lambda, dist, n)
+// gives the gap at lambda and the normal towards the capsule, false when the cores touch.
+template <class Gap>
+PhysicsWorld::Impl::Sweep Advance(Gap&& gap, const Vector3& d, float& fraction, Vector3& n) {
+    using Sweep = PhysicsWorld::Impl::Sweep;
+    constexpr float kTolerance = 0.001f;
+    constexpr int kMaxIterations = 64;
+    float dist = 0, lambda = 0, last = 0;
+    if (!gap(0.0f, dist, n)) return Sweep::Undecided;
+    if (-Vector3::Dot(d, n) <= FLT_EPSILON) return Sweep::Miss;
+    for (int i = 0; dist > kTolerance; ++i) {
+        float closing = -Vector3::Dot(d, n);
+        if (closing <= FLT_EPSILON) return Sweep::Miss;
+        lambda += dist / closing;
+        if (lambda > 1.0f || lambda < 0.0f || lambda <= last) return Sweep::Miss;
+        last = lambda;
+        if (!gap(lambda, dist, n)) return Sweep::Undecided;
+        if (i >= kMaxIterations) return Sweep::Miss;
+    }
+    fraction = lambda;
+    return Sweep::Hit;
+}
+
+// Where a contact between parallel cores lies along their axis: the span where the capsule's
+// segment [at + min(w, 0), at + max(w, 0)] and the core [lo, hi] meet; its middle stands for it
+// (a wall beside the body touches it along a line).
+float SpanMiddle(float at, float w, float lo, float hi) {
+    float a = std::max(lo, at + std::min(w, 0.0f)), b = std::min(hi, at + std::max(w, 0.0f));
+    return 0.5f * (a + b);
+}
+
+}  // namespace
+
+// The convex cast of the upright capsule against a standalone box, sphere or capsule, with the
+// closest points found exactly instead of by GJK. Relative to the other core, the capsule's
+// segment from bottom to top is its bottom point against the core stretched back by the segment:
+// a box stretched along the axis the segment lies on, or a segment when the other core is a
+// point or a segment parallel to it. Undecided for anything else (Bullet's cast decides).
+PhysicsWorld::Impl::Sweep PhysicsWorld::Impl::SweepExactly(const ColliderEntry& e, const Vector3& bottom,
+                                                           const Vector3& top, float radius, const Vector3& delta,
+                                                           float& fraction, Vector3& normal, Vector3& point) {
+    if (!e.shape) return Sweep::Undecided;
+    const int type = e.shape->getShapeType();
+    if (e.kind == ColliderShape::Kind::Box && type == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(*e.shape);
+        const Vector3 core = EV(box.getImplicitShapeDimensions());
+        const float margin = box.getMargin();
+        const Quaternion inv = Quaternion::Inverse(e.worldRotation);
+        const Vector3 p = inv * (bottom - e.worldCenter);
+        Vector3 w = inv * (top - bottom);
+        const Vector3 d = inv * delta;
+        int axis = 1;
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(w[i]) > std::fabs(w[axis])) axis = i;
+        const float tolerance = 1e-5f * std::fabs(w[axis]);
+        for (int i = 0; i < 3; ++i) {
+            if (i == axis) continue;
+            if (std::fabs(w[i]) > tolerance) return Sweep::Undecided;
+            w[i] = 0.0f;
+        }
+        Vector3 lo = core * -1.0f, hi = core;
+        lo[axis] -= std::max(w[axis], 0.0f);
+        hi[axis] -= std::min(w[axis], 0.0f);
+        const float reach = radius + margin;
+        Vector3 nearest, n;
+        auto gap = [&](float lambda, float& dist, Vector3& out) {
+            Vector3 q = p + d * lambda;
+            nearest = Vector3(std::clamp(q.x, lo.x, hi.x), std::clamp(q.y, lo.y, hi.y), std::clamp(q.z, lo.z, hi.z));
+            Vector3 v = q - nearest;
+            float l = v.magnitude();
+            if (l < 1e-5f) return false;
+            out = v / l;
+            dist = l - reach;
+            return true;
+        };
+        Sweep s = Advance(gap, d, fraction, n);
+        if (s != Sweep::Hit) return s;
+        Vector3 onBox = nearest;
+        onBox[axis] = SpanMiddle(nearest[axis], w[axis], -core[axis], core[axis]);
+        normal = e.worldRotation * n;
+        point = e.worldCenter + e.worldRotation * (onBox + n * margin);
+        return Sweep::Hit;
+    }
+    const bool sphere = e.kind == ColliderShape::Kind::Sphere && type == SPHERE_SHAPE_PROXYTYPE;
+    const bool capsule = e.kind == ColliderShape::Kind::Capsule && type == CAPSULE_SHAPE_PROXYTYPE;
+    if (!sphere && !capsule) return Sweep::Undecided;
+    // The other core as a segment of half length h along a through the centre.
+    const Vector3 w = top - bottom;
+    const float wl = w.magnitude();
+    Vector3 a = wl > 0 ? w / wl : Vector3::up;
+    float h = 0.0f;
+    if (capsule) {
+        const Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+        a = e.worldRotation * axes[e.axis];
+        h = static_cast<const btCapsuleShape&>(*e.shape).getHalfHeight();
+        if (Vector3::Cross(a, w).magnitude() > 1e-5f * std::max(wl, 1e-3f)) return Sweep::Undecided;
+    }
+    const float margin = e.shape->getMargin();
+    const float along = Vector3::Dot(w, a);
+    const float lo = -h - std::max(along, 0.0f), hi = h - std::min(along, 0.0f);
+    const float reach = radius + margin;
+    const Vector3 p = bottom - e.worldCenter;
+    float nearest = 0;
+    Vector3 n;
+    auto gap = [&](float lambda, float& dist, Vector3& out) {
+        Vector3 q = p + delta * lambda;
+        nearest = std::clamp(Vector3::Dot(q, a), lo, hi);
+        Vector3 v = q - a * nearest;
+        float l = v.magnitude();
+        if (l < 1e-5f) return false;
+        out = v / l;
+        dist = l - reach;
+        return true;
+    };
+    Sweep s = Advance(gap, delta, fraction, n);
+    if (s != Sweep::Hit) return s;
+    normal = n;
+    point = e.worldCenter + a * SpanMiddle(nearest, along, -h, h) + n * margin;
+    return Sweep::Hit;
 }
 
 void PhysicsWorld::BeginControllerMove(const CharacterController* cc, const Vector3& lo, const Vector3& hi) {
