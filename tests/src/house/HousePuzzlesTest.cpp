@@ -163,9 +163,16 @@ protected:
         ASSERT_NE(go, nullptr);
         const Vector3 p = Camera::main()->WorldToScreenPoint(go->transform()->position());
         ASSERT_GT(p.z, 0) << "in front of the camera";
-        h->input().TouchDown(0, {p.x, p.y});
-        h->Step();
-        h->input().TouchUp(0, {p.x, p.y});
+        if (mouse_) {
+            h->input().SetMousePosition({p.x, p.y});
+            h->input().PressMouse(0);
+            h->Step();
+            h->input().ReleaseMouse(0);
+        } else {
+            h->input().TouchDown(0, {p.x, p.y});
+            h->Step();
+            h->input().TouchUp(0, {p.x, p.y});
+        }
         h->Step();
     }
     void Type(const std::string& code) {
@@ -188,6 +195,17 @@ protected:
         return n;
     }
     static bool BedroomDoorOpen() { return DoorNamed("BedroomDoor")->DoorIsOpen()->Cell.value(); }
+
+    bool mouse_ = false;  // keys pressed by left clicks (the desktop) rather than touches
+};
+
+// The same keypad played with touches and with the desktop's mouse.
+class HouseKeypadPointer : public HouseKeypad, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        mouse_ = GetParam();
+        HouseKeypad::SetUp();
+    }
 };
 
 TEST_F(HouseKeypad, TheKitchenDisplayShowsAFourDigitCodeWithoutNinesThatTheKeypadWants) {
@@ -208,7 +226,7 @@ TEST_F(HouseKeypad, TheBedroomDoorIsLockedAndItsRoomOffTheRoundsUntilTheKeypadIs
     EXPECT_TRUE(Said("Door.Bedroom.Locked"));
 }
 
-TEST_F(HouseKeypad, TheCodeReadOffTheDisplayOpensTheBedroom) {
+TEST_P(HouseKeypadPointer, TheCodeReadOffTheDisplayOpensTheBedroom) {
     std::vector<std::string> events;
     GameCore::Action<std::string> onEvent([&](std::string e) { events.push_back(e); });
     GameCore::GameEventManager::OnInteraction.Subscribe(onEvent);
@@ -240,7 +258,7 @@ TEST_F(HouseKeypad, TheCodeReadOffTheDisplayOpensTheBedroom) {
     EXPECT_EQ(Debug::ErrorCount(), 0);
 }
 
-TEST_F(HouseKeypad, AWrongCodeFlashesTheErrorColourAndTheDoorStaysLocked) {
+TEST_P(HouseKeypadPointer, AWrongCodeFlashesTheErrorColourAndTheDoorStaysLocked) {
     std::string wrong = CodeOnDisplay();
     ASSERT_EQ(wrong.size(), 4u);
     wrong[0] = static_cast<char>('0' + (wrong[0] - '0' + 1) % 9);
@@ -263,6 +281,9 @@ TEST_F(HouseKeypad, AWrongCodeFlashesTheErrorColourAndTheDoorStaysLocked) {
     h->Step();
     EXPECT_TRUE(Cell("BedroomKeypadSolved"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pointers, HouseKeypadPointer, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Mouse" : "Touch"); });
 
 TEST_F(HouseKeypad, TheKeypadsScreensShowOnlyNearThem) {
     Stand({3.2f, 0.0f, 3.0f}, 0);
