@@ -157,7 +157,7 @@ protected:
         Tap("BedroomKeypad");
         h->Step();
     }
-    // A touch released over the key of that label ("0" to "9", "Enter", "Clear").
+    // A pointer released over the key of that label ("0" to "9", "Enter", "Clear").
     void Release(const std::string& key) {
         GameObject* go = Find("Key" + key);
         ASSERT_NE(go, nullptr);
