@@ -120,6 +120,28 @@ bool Flame(float u, float v) {
     return v >= -0.3f && v <= 0.9f && std::fabs(u) <= 0.55f * (0.9f - v) / 1.2f;
 }
 
+// Segment a on top, then b to f clockwise, g across the middle.
+bool SegmentLit(const std::string& lit, float u, float v) {
+    constexpr float kHalfWidth = 0.62f, kBar = 0.18f, kHalfHeight = 0.92f;
+    const bool across = std::fabs(u) <= kHalfWidth - kBar * 0.5f;
+    const bool left = u >= -kHalfWidth && u <= -kHalfWidth + kBar;
+    const bool right = u <= kHalfWidth && u >= kHalfWidth - kBar;
+    const bool upper = v >= 0 && v <= kHalfHeight, lower = v <= 0 && v >= -kHalfHeight;
+    for (char s : lit) {
+        switch (s) {
+            case 'a': if (across && v <= kHalfHeight && v >= kHalfHeight - kBar) return true; break;
+            case 'b': if (right && upper) return true; break;
+            case 'c': if (right && lower) return true; break;
+            case 'd': if (across && v >= -kHalfHeight && v <= -kHalfHeight + kBar) return true; break;
+            case 'e': if (left && lower) return true; break;
+            case 'f': if (left && upper) return true; break;
+            case 'g': if (across && std::fabs(v) <= kBar * 0.5f) return true; break;
+            default: break;
+        }
+    }
+    return false;
+}
+
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = [] {
         static const std::vector<Vector2> star = StarPoints();
@@ -162,6 +184,13 @@ const std::map<std::string, Shape>& Shapes() {
         m["ball"] = {[](float u, float v) { return R(u, v) <= 0.88f; },
                      [](float u, float v) { return R(u, v) <= 0.88f && std::fabs(v - 0.3f * u) <= 0.12f; }};
         m["flame"] = {Flame, [](float u, float v) { return Flame(u * 2.0f, (v + 0.45f) * 2.0f - 0.3f); }};
+        // Seven-segment digits "digit0" to "digit9", lit segments in the base colour.
+        static const char* const kLit[10] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
+                                             "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+        for (int digit = 0; digit < 10; ++digit) {
+            const std::string lit = kLit[digit];
+            m["digit" + std::to_string(digit)] = {[lit](float u, float v) { return SegmentLit(lit, u, v); }, none};
+        }
         return m;
     }();
     return shapes;

@@ -14,6 +14,7 @@
 #include "GameCore/Bot/PatrulePoints/PatrulePoint.h"
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
 #include "GameCore/Events/GameEventManager.h"
+#include "GameCore/InteractiveObject/Events/ActivateOnEvent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -67,9 +68,14 @@ TEST_F(BotInHouse, TheBotHasABodyEyesAtHeadHeightAndAnAreaInEveryRoom) {
 
     auto* points = Character::PointsContainer::Inst();
     ASSERT_NE(points, nullptr);
-    ASSERT_EQ(points->PatrulePoints().size(), Rooms().size());
+    // An area waiting for its event (a room behind a puzzle) joins the rounds only then.
+    std::set<const Character::PatrulePoint*> waiting;
+    for (auto* on : Engine::FindObjectsOfType<GameCore::InteractiveObject::ActivateOnEvent>())
+        if (on->patrulePoint) waiting.insert(on->patrulePoint.get());
+    ASSERT_EQ(points->PatrulePoints().size() + waiting.size(), Rooms().size());
+    for (const auto& area : points->PatrulePoints()) EXPECT_EQ(waiting.count(area.get()), 0u) << area->gameObject()->name();
     std::set<std::string> rooms;
-    for (const auto& area : points->PatrulePoints()) {
+    for (auto* area : Engine::FindObjectsOfType<Character::PatrulePoint>()) {
         Vector3 at = area->transform()->position();
         rooms.insert(area->gameObject()->name());
         NavMeshHit hit;

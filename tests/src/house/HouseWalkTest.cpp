@@ -1,3 +1,5 @@
+#include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/BotStatus.h"
 #include "HouseFixture.h"
 #include "engine/input/KeyCode.h"
 
@@ -42,6 +44,10 @@ TEST_F(HouseWalk, StandingThePlayerStopsAtTheLowBeamAndCrouchingPassesUnderIt) {
 }
 
 TEST_F(HouseWalk, ThePlayerClimbsTheStairsToTheLanding) {
+    // The bot waits at a random spawn point and comes out when the player leaves the lobby; one
+    // on the landing would meet him on the stairs, which is the chase's business, not the climb's.
+    ASSERT_NE(GameCore::BotStatus::Bot(), nullptr);
+    GameCore::BotStatus::Bot()->OnFreeze(true);
     Stand({0.7f, 0.05f, 1.0f}, 0);
     WalkForward(4.5f);  // at the match's normal game speed
     EXPECT_GT(At().z, 6.0f);

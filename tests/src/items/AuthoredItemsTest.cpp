@@ -7,6 +7,8 @@
 #include "Data/EssentialItemsDifficultyLevel.h"
 #include "GameCore/Difficulty/DifficultyConfig.h"
 #include "GameCore/Difficulty/DifficultyController.h"
+#include "GameCore/InteractiveObject/ItemLock.h"
+#include "GameCore/InteractiveObject/RequareObject/ItemRequareObject.h"
 #include "GameCore/Item/Collectable/CollectableItem_Coins.h"
 #include "GameCore/Item/Generator/ItemTagCreating.h"
 #include "GameCore/User/SaveManager.h"
@@ -88,7 +90,11 @@ TEST_P(AuthoredItems, EveryKindFindsItsPointsAndTheMatchIsFilled) {
 
     h->Step(2);
     EXPECT_EQ(Errors(std::get<0>(GetParam())), "");
-    EXPECT_EQ(static_cast<int>(StartUp::Instance()->ItemPresenter()->Items().size()), total);
+    // The puzzles make items of their own: the item a lock holds and the shadow of a wanted one.
+    int puzzleItems = static_cast<int>(Engine::FindObjectsOfType<ItemLock>().size());
+    for (auto* r : Engine::FindObjectsOfType<GameCore::InteractiveObject::RequareObject::ItemRequareObject>())
+        puzzleItems += r->_viewItemTag ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(StartUp::Instance()->ItemPresenter()->Items().size()), total + puzzleItems);
     EXPECT_FALSE(Engine::FindObjectsOfType<CollectableItem_Coins>().empty());
     EXPECT_EQ(list.front().Amount() >= 1, true);
 }

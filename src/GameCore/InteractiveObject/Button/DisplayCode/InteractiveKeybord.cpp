@@ -127,8 +127,9 @@ void InteractiveKeybord::Action(Engine::GameObject*) {
     }
     GameCore::UI::UIManager::OpenScreen(GameCore::UI::ScreenStateEnum::InGame);
     SetPrompt(_specifications._sleep);
-    // Without an animation controller nothing would end the move-away: end it now.
-    if (!anim) OnMoveAwayEnd();
+    // Without an animation controller, or one without a state machine for the player's scripted
+    // animations, nothing would end the move-away: end it now, as the hiding places do.
+    if (!anim || !anim->animator()) OnMoveAwayEnd();
 }
 
 void InteractiveKeybord::OnMoveAwayEnd() {
