@@ -75,6 +75,8 @@ TEST_P(StartRoomWays, LeavingTheLobbyShowsTheBot) {
     Stand(GetParam().from, GetParam().yaw);
     h->Step(5);
     ASSERT_EQ(exits, 0);
+    // The bot's random spawn may be on the landing, where it would catch the climber at once.
+    GameCore::BotStatus::Bot()->OnFreeze(true);
     WalkForward(GetParam().seconds, GetParam().crouched);
     EXPECT_EQ(exits, 1) << "at " << At().x << ", " << At().y << ", " << At().z;
     EXPECT_TRUE(GameCore::BotStatus::Bot()->gameObject()->activeSelf());

@@ -8,6 +8,7 @@
 
 #include "GameCore/Audio/AudioManager.h"
 #include "GameCore/Bot/BotAnimController.h"
+#include "GameCore/Bot/CharacterSteps.h"
 #include "HouseMatchRun.h"
 #include "GameCore/Buffs/BuffsGameController.h"
 #include "UI/Adapter/AdaptersConfig.h"
@@ -205,9 +206,10 @@ TEST(WholeMatch, TheHuntingBotIsHeardSpeakingAndStepping) {
             if (s->Category == GameCore::SoundCategory::Bot) lines.insert(s->Id);
     });
     GameCore::AudioManager::OnPlay.Subscribe(onPlay);
-    GameObject* model = GameObject::Find("Model");
-    ASSERT_NE(model, nullptr);
-    auto* steps = model->GetComponent<Engine::AudioSource>();
+    // The bot's own model (other objects of the house have a "Model" child too).
+    auto* stepper = m.Bot()->gameObject()->GetComponentInChildren<GameCore::CharacterSteps>(true);
+    ASSERT_NE(stepper, nullptr);
+    auto* steps = stepper->GetComponent<Engine::AudioSource>();
     ASSERT_NE(steps, nullptr);
     int stepFrames = 0;
     m.Step(10);
