@@ -244,8 +244,9 @@ TEST_F(BotLinksInHouse, AResetMidClimbPutsTheBotOnItsSpawnPoint) {
     bot->ChangeState(std::make_shared<FMS::Patrol>(), false);
     EXPECT_LT(Vector3::Distance(bot->Position(), spawn), 0.2f);
     h->StepSeconds(2.0f);
-    EXPECT_EQ(Top(), StateEnum::Patrol);
-    EXPECT_LT(bot->Position().y, 0.2f) << "no climb carried on";
+    EXPECT_FALSE(OnLink());
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), StateEnum::InteractionLadders), 1) << "no climb carried on";
+    EXPECT_LT(bot->Position().y, 0.2f);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ Engine::Routine InteractionLadders::Climb() {
     Character::RigOffset::ChangeBotOffset.Invoke(Engine::Vector3::zero);
     if (anim) anim->SetTrigger("Climbing_machine");
     const Engine::Vector3 first = FirstLadder();
-    co_await GoToPoint(FartherThanArrival(first), first, 2, 1);
+    Engine::Routine step1 = GoToPoint(FartherThanArrival(first), first, 2, 1);
+    co_await step1;
     if (Cut()) co_return;
 
     const Engine::Vector3 second = SecondLadder();
@@ -92,9 +93,11 @@ Engine::Routine InteractionLadders::Climb() {
         anim->SetBool("Climbing", false);
     }
     Character::RigOffset::ChangeBotOffset.Invoke(Engine::Vector3::zero);
-    co_await GoToPoint(FartherThanArrival(endTarget), endTarget, toTarget, 1);
+    Engine::Routine step2 = GoToPoint(FartherThanArrival(endTarget), endTarget, toTarget, 1);
+    co_await step2;
     if (Cut()) co_return;
-    co_await FinishCrossing("Move");
+    Engine::Routine step3 = FinishCrossing("Move");
+    co_await step3;
 }
 
 }  // namespace FMS

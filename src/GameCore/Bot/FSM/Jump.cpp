@@ -27,7 +27,8 @@ Engine::Routine Jump::JumpDown() {
     auto self = Self<Jump>();
     Character::Bot* b = bot;
     if (auto* anim = b->AnimController()) anim->SetBool("IsDroped", false);
-    co_await GoToPoint(FartherThanArrival(startPoint), startPoint, 3, 2);
+    Engine::Routine step1 = GoToPoint(FartherThanArrival(startPoint), startPoint, 3, 2);
+    co_await step1;
     if (Cut()) co_return;
     if (auto* anim = b->AnimController()) anim->SetTrigger("Jump");
     Engine::AnimationCurve curve = SceneCurve(static_cast<int>(GameCore::CurveType::Jumped), kFlatPace);
@@ -35,14 +36,16 @@ Engine::Routine Jump::JumpDown() {
     if (Cut()) co_return;
     Engine::Ref<Character::Bot> ref(b);
     const Engine::Vector3 end = endPoint;
-    co_await GoToPoint(FartherThanArrival(endPoint), endPoint, 3, 20, curve, [ref, end] {
+    Engine::Routine step2 = GoToPoint(FartherThanArrival(endPoint), endPoint, 3, 20, curve, [ref, end] {
         if (!ref) return;
         if (auto* anim = ref->AnimController()) anim->SetBool("IsDroped", Engine::Vector3::Distance(ref->Position(), end) < kDroppedDistance);
     });
+    co_await step2;
     if (Cut()) co_return;
     co_await Engine::WaitForSeconds(0.7f);
     if (Cut()) co_return;
-    co_await FinishCrossing();
+    Engine::Routine step3 = FinishCrossing();
+    co_await step3;
 }
 
 }  // namespace FMS

@@ -29,13 +29,16 @@ void JumpPickUp::Enter(Character::Bot*) {
 Engine::Routine JumpPickUp::JumpUp() {
     auto self = Self<JumpPickUp>();
     Character::Bot* b = bot;
-    co_await GoToPoint(FartherThanArrival(startPoint), startPoint, 5, 1);
+    Engine::Routine step1 = GoToPoint(FartherThanArrival(startPoint), startPoint, 5, 1);
+    co_await step1;
     if (Cut()) co_return;
     if (auto* anim = b->AnimController()) anim->SetTrigger("PickUpJump");
     Engine::AnimationCurve curve = SceneCurve(static_cast<int>(GameCore::CurveType::JumpToPickUp), kFlatPace);
-    co_await GoToPoint(FartherThanArrival(endPoint), endPoint, 3, 10, curve);
+    Engine::Routine step2 = GoToPoint(FartherThanArrival(endPoint), endPoint, 3, 10, curve);
+    co_await step2;
     if (Cut()) co_return;
-    co_await FinishCrossing();
+    Engine::Routine step3 = FinishCrossing();
+    co_await step3;
 }
 
 }  // namespace FMS

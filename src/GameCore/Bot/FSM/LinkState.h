@@ -100,6 +100,8 @@ protected:
     }
 
     static constexpr float kArrival = 0.1f;
+    // Sub-routines are made in statements of their own and then awaited by name: g++ 12 destroys
+    // the temporaries of a co_await expression twice.
 
     Engine::RoutineHandle routine;
 
