@@ -61,13 +61,16 @@ Engine::Routine InteractionLadders::Climb() {
     offsetDistance = Character::RigOffset::Offset;
     Character::RigOffset::ChangeBotOffset.Invoke(Engine::Vector3::zero);
     if (anim) anim->SetTrigger("Climbing_machine");
+    // The ladder's points are read once: the climb does not depend on the ladder object later.
     const Engine::Vector3 first = FirstLadder();
+    const Engine::Vector3 second = SecondLadder();
+    const Engine::Vector3 faced = dir ? dir->position() : second;
     Engine::Routine step1 = GoToPoint(FartherThanArrival(first), first, 2, 1);
     co_await step1;
     if (Cut()) co_return;
 
-    const Engine::Vector3 second = SecondLadder();
-    const Engine::Quaternion look = LookAt(dir ? dir->position() : second);
+    const Engine::Quaternion look = LookAt(faced);
+    anim = b->AnimController();
     if (anim) {
         anim->SetBool("LadderDirUp", upDirection);
         anim->SetBool("Climbing", true);
