@@ -1,5 +1,6 @@
 #include "GameCore/Bot/FSM/InteractionVentilation.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "GameCore/Bot/Bot.h"
