@@ -21,6 +21,7 @@
 #include "GameCore/Bot/FSM/JumpPickUp.h"
 #include "GameCore/Bot/FSM/Patrol.h"
 #include "GameCore/Bot/InVentilationMarker.h"
+#include "GameCore/Bot/RigOffset.h"
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
 #include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/Difficulty/DifficultyController.h"
@@ -153,15 +154,23 @@ void Bot::OnFreeze(bool state) {
 }
 
 void Bot::Teleport(const Engine::Vector3& targetPoint) {
-    if (auto* agent = Agent()) {
-        agent->Warp(targetPoint);
+    auto* agent = Agent();
+    if (agent && agent->Warp(targetPoint)) {
         agent->ResetPath();
-    } else {
-        transform()->set_position(targetPoint);
+        return;
     }
+    // An agent switched off (hidden bot, a crossing) cannot warp: it stands where the
+    // transform is once it is back.
+    if (agent && agent->isActiveAndEnabled()) agent->ResetPath();
+    transform()->set_position(targetPoint);
 }
 
-void Bot::ResetBot() { set_InVentilation(false); }
+void Bot::ResetBot() {
+    RigOffset::ResetParam.Invoke();
+    // A crossing cut off by the reset gives the agent and the per-frame work back.
+    if (auto* link = dynamic_cast<FMS::LinkState*>(CurrentState())) link->EndCutShort();
+    set_InVentilation(false);
+}
 
 void Bot::SetActiveKillingCamera() {
     if (auto* gm = GameCore::GameManager::Instance())

@@ -73,9 +73,10 @@ public:
     void OnFreeze(bool state);
     void OnUseRing() { OnUseRingAction.Invoke(); }
     void OnExitHome() { OnExitHomeEvent.Invoke(); }
-    // Warps the agent there and clears its path.
+    // Warps the agent there and clears its path; an agent that cannot warp (switched off or
+    // hidden) finds itself there when it is back.
     void Teleport(const Engine::Vector3& targetPoint);
-    // Leaves the duct.
+    // The rig back to its first pose, a crossing under way ended as cut short, out of the duct.
     void ResetBot();
     // The item camera off and the killing view on.
     void SetActiveKillingCamera();

@@ -17,6 +17,7 @@
 #include "GameCore/Bot/FarFromEnemyZone.h"
 #include "GameCore/Bot/FlowLines.h"
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
+#include "GameCore/Bot/RigOffset.h"
 #include "GameCore/Bot/SpawnPoint/BotSpawnPointsCollection.h"
 #include "GameCore/Buffs/BuffsGameController.h"
 #include "GameCore/ColliderTool/MeshColliderTool.h"
@@ -141,6 +142,12 @@ void GameStatics::Reset() {
     ::GameCore::FlowLines::instance_.Reset();
     // src/GameCore/Bot/PatrulePoints/PointsContainer.h
     ::Character::PointsContainer::inst_.Reset();
+    // src/GameCore/Bot/RigOffset.h
+    ::Character::RigOffset::ChangeBotOffset.Clear();
+    ::Character::RigOffset::ChangeBotScale.Clear();
+    ::Character::RigOffset::ResetParam.Clear();
+    ::Character::RigOffset::Offset = 0;
+    ::Character::RigOffset::Size = 1;
     // src/GameCore/Bot/SpawnPoint/BotSpawnPointsCollection.h
     ::GameCore::BotSpawnPointsCollection::botSpawnPoints.clear();
     ::GameCore::BotSpawnPointsCollection::pointOutFromHouse.Reset();

@@ -131,7 +131,17 @@ TEST_F(BotInHouse, ThePatrolGoesFromRoomToRoom) {
     GameCore::BotStatus::set_Status(GameCore::BotStatus::StatusState::Ghost);  // it never sees him
     auto* points = Character::PointsContainer::Inst();
     std::set<std::string> distinct;
-    auto patrolling = [&] { return Top() == StateEnum::Patrol || Top() == StateEnum::InteractionDoors; };
+    // The ladder, the duct and the jumps are crossed on the way.
+    auto patrolling = [&] {
+        switch (Top()) {
+            case StateEnum::Patrol:
+            case StateEnum::InteractionDoors:
+            case StateEnum::InteractionLadders:
+            case StateEnum::InteractionVentilation:
+            case StateEnum::InteractionJump: return true;
+            default: return false;
+        }
+    };
     for (int i = 0; i < 600 && patrolling() && distinct.size() < 3; ++i) {  // 60 s at most
         h->StepSeconds(0.1f);
         for (const auto& area : points->PatrulePoints()) {
@@ -140,7 +150,7 @@ TEST_F(BotInHouse, ThePatrolGoesFromRoomToRoom) {
             distinct.insert(name);
         }
     }
-    EXPECT_TRUE(patrolling()) << "nothing but patrol and its doors";
+    EXPECT_TRUE(patrolling()) << "nothing but patrol, its doors and its links";
     EXPECT_GE(distinct.size(), 3u);
 }
 
