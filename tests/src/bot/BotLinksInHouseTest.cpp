@@ -221,11 +221,17 @@ TEST_F(BotLinksInHouse, APlayerCaughtWhileTheBotClimbsEndsTheClimb) {
     EXPECT_TRUE(bot->Agent()->enabled());
     EXPECT_TRUE(bot->Agent()->isOnNavMesh());
     EXPECT_LT(bot->Position().y, 0.2f) << "on the living room's floor";
-    h->StepSeconds(3.0f);  // longer than the rest of the climb
-    EXPECT_EQ(Top(), StateEnum::Killing);
-    EXPECT_EQ(std::count(entered.begin(), entered.end(), StateEnum::Patrol), 0) << "the interrupted patrol is not entered";
-    h->StepSeconds(4.0f);
+    // Until the catch ends the match (its attack runs longer than the rest of the climb would),
+    // the interrupted climb never hands back to its patrol.
+    // The match's own respawn after the end enters a patrol in the last frame.
+    long patrolsBeforeTheEnd = 0;
+    for (int i = 0; i < 7 * 60 && finished == 0; ++i) {
+        patrolsBeforeTheEnd = std::count(entered.begin(), entered.end(), StateEnum::Patrol);
+        h->Step();
+        if (finished == 0) ASSERT_EQ(Top(), StateEnum::Killing) << "frame " << i;
+    }
     EXPECT_EQ(finished, 100) << "caught";
+    EXPECT_EQ(patrolsBeforeTheEnd, 0) << "the interrupted patrol is not entered";
     GameCore::GameEventManager::onFinishGame.UnSubscribe(onFinish);
 }
 

@@ -217,6 +217,11 @@ TEST(WholeMatch, TheHuntingBotIsHeardSpeakingAndStepping) {
     m.Hold(KeyCode::W, 1.8f);
     m.Face(0);
     m.Hold(KeyCode::W, 4.5f);
+    // Up on the landing; the bot's patrol round may be far off, so it comes out on the landing
+    // with the player in sight.
+    ASSERT_GT(m.At().y, 2.5f) << "upstairs";
+    m.Bot()->Teleport({3.5f, 3.0f, 6.4f});
+    m.Bot()->transform()->set_rotation(Quaternion::LookRotation(m.At() - Vector3(3.5f, 3.0f, 6.4f)));
     for (int i = 0; i < 15 * 30 && m.finishes.empty(); ++i) {
         m.Step();
         stepFrames += steps->isPlaying() ? 1 : 0;
