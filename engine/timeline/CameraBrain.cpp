@@ -5,6 +5,7 @@
 #include "engine/core/EngineFields.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/timeline/CameraWorld.h"
 
 namespace Engine {
@@ -35,6 +36,8 @@ void CameraBrain::OnEnable() {
 
 void CameraBrain::OnDisable() {
     if (world_) world_->RemoveBrain(this);
+    // A brain switched off leaves no borrowed pose behind.
+    if (placing_) GiveBack();
 }
 
 void CameraBrain::OnDestroy() {
@@ -65,17 +68,50 @@ VirtualCamera* CameraBrain::TopOverride() const {
     return nullptr;
 }
 
+Camera* CameraBrain::RealCamera() const { return const_cast<CameraBrain*>(this)->GetComponent<Camera>(); }
+
 void CameraBrain::Output(const CameraState& s) {
+    Transform* t = transform();
+    if (!placing_) {
+        ownLocalPosition_ = t->localPosition();
+        ownLocalRotation_ = t->localRotation();
+        Camera* camera = RealCamera();
+        ownFieldOfView_ = camera ? camera->fieldOfView() : output_.fieldOfView;
+        placing_ = true;
+    } else {
+        KeepOwnPose();
+    }
     output_ = s;
-    transform()->SetPositionAndRotation(s.position, s.rotation);
-    // The render module's camera takes the field of view when it offers the operation.
-    OpArg fov;
-    fov.kind = ArgKind::Float;
-    fov.f = s.fieldOfView;
-    for (auto& c : gameObject()->Components())
-        if (c->IsAlive())
-            if (const TypeInfo* t = c->Type(); t && t->IsA("Engine.Camera") && t->FindOperation("set_fieldOfView"))
-                InvokeOperation(c.get(), "set_fieldOfView", fov);
+    t->SetPositionAndRotation(s.position, s.rotation);
+    placedLocalPosition_ = t->localPosition();
+    placedLocalRotation_ = t->localRotation();
+    if (Camera* camera = RealCamera()) {
+        camera->set_fieldOfView(s.fieldOfView);
+        placedFieldOfView_ = camera->fieldOfView();
+    }
+}
+
+void CameraBrain::KeepOwnPose() {
+    Transform* t = transform();
+    if (t->localPosition() != placedLocalPosition_) ownLocalPosition_ = t->localPosition();
+    if (t->localRotation() != placedLocalRotation_) ownLocalRotation_ = t->localRotation();
+    if (Camera* camera = RealCamera(); camera && camera->fieldOfView() != placedFieldOfView_)
+        ownFieldOfView_ = camera->fieldOfView();
+}
+
+// A cut, whatever the default blend: the owner (the player's look) drives the pose from the next
+// frame on, and a blend would fight it.
+void CameraBrain::GiveBack() {
+    KeepOwnPose();
+    placing_ = false;
+    blending_ = false;
+    active_.Reset(nullptr);
+    activeIsOverride_ = false;
+    Transform* t = transform();
+    t->set_localPosition(ownLocalPosition_);
+    t->set_localRotation(ownLocalRotation_);
+    if (Camera* camera = RealCamera()) camera->set_fieldOfView(ownFieldOfView_);
+    output_ = {t->position(), t->rotation(), ownFieldOfView_};
 }
 
 void CameraBrain::Place(float deltaTime) {
@@ -102,7 +138,10 @@ void CameraBrain::Place(float deltaTime) {
         blendElapsed_ += deltaTime;
         if (blendElapsed_ >= blendTime_) blending_ = false;
     }
-    if (!desired) return;
+    if (!desired) {
+        if (placing_) GiveBack();
+        return;
+    }
     CameraState to = desired->State();
     if (!blending_) {
         Output(to);

@@ -2,6 +2,7 @@
 
 #include "TimelineTestUtil.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/timeline/CameraBrain.h"
 #include "engine/timeline/VirtualCamera.h"
 
@@ -149,6 +150,138 @@ TEST_F(Cameras, ShotOnABoundBrainAndStopClearsIt) {
     d->Stop();
     Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), a);
+}
+
+// The real camera as a player carries it: a child at eye height that its owner turns.
+class GiveBack : public TimelineFixture {
+protected:
+    void SetUp() override {
+        body = GameObject::Create("Player");
+        body->transform()->set_position({1, 0, 2});
+        eye = GameObject::Create("MainCamera");
+        eye->transform()->SetParent(body->transform(), false);
+        eye->transform()->set_localPosition(kEye);
+        eye->transform()->set_localRotation(Quaternion::Euler(10, 0, 0));
+        camera = eye->AddComponent<Camera>();
+        camera->set_fieldOfView(70);
+        brain = eye->AddComponent<CameraBrain>();
+        auto* go = GameObject::Create("Shot");
+        go->transform()->SetPositionAndRotation({5, 3, -4}, Quaternion::Euler(0, 90, 0));
+        shot = go->AddComponent<VirtualCamera>();
+        shot->set_fieldOfView(40);
+        shot->set_enabled(false);
+        shotObject.Reset(go);
+    }
+    // Live for a few frames, with the player walking and looking up meanwhile.
+    void LiveWhileThePlayerMoves() {
+        shot->set_enabled(true);
+        Step(3);
+        ASSERT_TRUE(brain->IsPlacing());
+        ASSERT_TRUE(Near(eye->transform()->position(), {5, 3, -4}));
+        ASSERT_FLOAT_EQ(camera->fieldOfView(), 40);
+        body->transform()->set_position({2, 0, 2});
+        eye->transform()->set_localRotation(Quaternion::Euler(-20, 0, 0));  // the look, written in Update
+        Step();
+        ASSERT_TRUE(Near(eye->transform()->position(), {5, 3, -4})) << "the live camera wins while live";
+    }
+    void ExpectOwnPose() {
+        EXPECT_FALSE(brain->IsPlacing());
+        EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
+        EXPECT_TRUE(Near(eye->transform()->localPosition(), kEye));
+        EXPECT_TRUE(Near(eye->transform()->position(), Vector3{2, 0, 2} + kEye)) << "under the moved parent";
+        EXPECT_TRUE(Near(eye->transform()->forward(), Quaternion::Euler(-20, 0, 0) * Vector3::forward))
+            << "the last look of the owner";
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), 70);
+        EXPECT_FLOAT_EQ(brain->fieldOfView(), 70);
+    }
+    static constexpr Vector3 kEye{0, 1.5f, 0};
+    GameObject *body = nullptr, *eye = nullptr;
+    Camera* camera = nullptr;
+    CameraBrain* brain = nullptr;
+    VirtualCamera* shot = nullptr;
+    Ref<GameObject> shotObject;
+};
+
+TEST_F(GiveBack, NoLiveCameraLeavesTheOwnPoseAlone) {
+    Step(2);
+    EXPECT_FALSE(brain->IsPlacing());
+    EXPECT_TRUE(Near(eye->transform()->localPosition(), kEye));
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 70);
+}
+
+TEST_F(GiveBack, TheCameraCutsBackToItsOwnPoseWhicheverWayTheLiveCameraGoes) {
+    struct Case {
+        const char* name;
+        CameraBlendStyle style;
+        std::function<void(VirtualCamera*)> end;
+    };
+    const Case cases[] = {
+        {"disabled, eased blend", CameraBlendStyle::EaseInOut, [](VirtualCamera* c) { c->set_enabled(false); }},
+        {"disabled, linear blend", CameraBlendStyle::Linear, [](VirtualCamera* c) { c->set_enabled(false); }},
+        {"disabled, cut", CameraBlendStyle::Cut, [](VirtualCamera* c) { c->set_enabled(false); }},
+        {"object deactivated", CameraBlendStyle::EaseInOut, [](VirtualCamera* c) { c->gameObject()->SetActive(false); }},
+        {"destroyed", CameraBlendStyle::EaseInOut, [](VirtualCamera* c) { Object::Destroy(c->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh rig for each case.
+        Object::Destroy(body);
+        if (GameObject* g = shotObject.get()) Object::Destroy(g);
+        Step();
+        SetUp();
+        brain->set_defaultBlend({c.style, 2});
+        LiveWhileThePlayerMoves();
+        c.end(shot);
+        Step();
+        ExpectOwnPose();
+    }
+}
+
+TEST_F(GiveBack, AfterTheGiveBackTheOwnerMovesTheCameraAgain) {
+    LiveWhileThePlayerMoves();
+    shot->set_enabled(false);
+    Step();
+    eye->transform()->set_localRotation(Quaternion::Euler(0, 30, 0));
+    body->transform()->set_position({0, 0, 0});
+    Step(2);
+    EXPECT_TRUE(Near(eye->transform()->position(), kEye));
+    EXPECT_TRUE(Near(eye->transform()->forward(), Quaternion::Euler(0, 30, 0) * Vector3::forward));
+}
+
+TEST_F(GiveBack, ALaterLiveCameraTakesTheViewAgainAndGivesBackTheSameWay) {
+    LiveWhileThePlayerMoves();
+    shot->set_enabled(false);
+    Step();
+    ExpectOwnPose();
+    shot->transform()->set_position({-3, 1, 0});
+    shot->set_enabled(true);
+    Step();
+    EXPECT_TRUE(Near(eye->transform()->position(), {-3, 1, 0}));
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 40);
+    shot->set_enabled(false);
+    Step();
+    ExpectOwnPose();
+}
+
+TEST_F(GiveBack, ADisabledBrainGivesTheCameraBack) {
+    LiveWhileThePlayerMoves();
+    brain->set_enabled(false);
+    ExpectOwnPose();
+    Step();
+    EXPECT_TRUE(Near(eye->transform()->localPosition(), kEye)) << "and places nothing while off";
+}
+
+TEST_F(GiveBack, AShotEndingWithNoOtherLiveCameraGivesTheCameraBack) {
+    PlayableDirector* d = MakeDirector(R"({ "duration": 1, "tracks": [
+      { "name": "Shots", "type": "Camera", "clips": [ { "start": 0, "duration": 0.5, "fields": { "camera": "Wide" } } ] } ] })");
+    d->SetReferenceValue("Wide", shot);
+    d->Play();
+    Step();
+    EXPECT_TRUE(Near(eye->transform()->position(), {5, 3, -4})) << "a shot needs no enabled camera";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(brain->IsPlacing());
+    EXPECT_TRUE(Near(eye->transform()->position(), Vector3{1, 0, 2} + kEye));
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 70);
 }
 
 }  // namespace
