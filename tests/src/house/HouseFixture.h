@@ -89,6 +89,7 @@ protected:
         h->runtime().AddModule(std::make_unique<NavigationWorld>());
         h->runtime().AddModule(std::make_unique<AnimationWorld>());
         h->runtime().AddModule(std::make_unique<TimelineWorld>());
+        h->runtime().AddModule(std::make_unique<CameraWorld>());
         Debug::Clear();
         scene = h->runtime().LoadSceneFromPath(kScene, "Game");
         ASSERT_NE(scene, nullptr);

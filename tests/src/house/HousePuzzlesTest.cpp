@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "GameCore/Bot/Attention.h"
+#include "GameCore/Bot/Bot.h"
+#include "GameCore/Bot/BotStatus.h"
 #include "GameCore/Bot/PatrulePoints/PatrulePoint.h"
 #include "GameCore/Bot/PatrulePoints/PointsContainer.h"
 #include "GameCore/Difficulty/DifficultyConfig.h"
@@ -153,6 +155,8 @@ protected:
     }
     // At the keypad, as its tap brings the player there.
     void StepUp() {
+        // Held: a catch at the keypad would take the view, and the keys with it, away.
+        GameCore::BotStatus::Bot()->OnFreeze(true);
         Stand({6.3f, 3.0f, 8.2f}, 90);
         Tap("BedroomKeypad");
         h->Step();

@@ -14,6 +14,7 @@
 #include "GameCore/User/SaveManager.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/core/Runtime.h"
+#include "engine/timeline/CameraWorld.h"
 #include "engine/timeline/TimelineWorld.h"
 #include "engine/navigation/NavigationWorld.h"
 
@@ -34,6 +35,7 @@ protected:
         h->runtime().AddModule(std::make_unique<Engine::NavigationWorld>());
         h->runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
         h->runtime().AddModule(std::make_unique<Engine::TimelineWorld>());
+        h->runtime().AddModule(std::make_unique<Engine::CameraWorld>());
         SaveManager::set_IsFinishGameTutorial(true);
         SaveManager::set_IsFinishAllTutorial(true);
         auto* go = GameObject::Create("Difficulty");

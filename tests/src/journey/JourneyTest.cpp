@@ -47,6 +47,7 @@ protected:
         h.runtime().AddModule(std::make_unique<AnimationWorld>());
         h.runtime().AddModule(std::make_unique<TimelineWorld>());
         h.runtime().AddModule(std::make_unique<CameraWorld>());
+        h.runtime().AddModule(std::make_unique<CameraWorld>());
         h.SetBuildList({{"Loading", "scenes/Loading.json"},
                         {"MainMenu", "scenes/MainMenu.json"},
                         {"Game", "scenes/Game.json"}});
