@@ -47,7 +47,6 @@ protected:
         h.runtime().AddModule(std::make_unique<AnimationWorld>());
         h.runtime().AddModule(std::make_unique<TimelineWorld>());
         h.runtime().AddModule(std::make_unique<CameraWorld>());
-        h.runtime().AddModule(std::make_unique<CameraWorld>());
         h.SetBuildList({{"Loading", "scenes/Loading.json"},
                         {"MainMenu", "scenes/MainMenu.json"},
                         {"Game", "scenes/Game.json"}});

@@ -20,6 +20,8 @@
 #include "UI/Adapter/AdaptersConfig.h"
 #include "UI/BlackOut/UIBlackOut.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/timeline/CameraBrain.h"
 
 namespace MatchTest {
 namespace {
@@ -362,6 +364,30 @@ TEST_F(MatchFixture, VirtualCamerasSwitchByTypeAndLeaveTheRegistryWithTheirScene
     EXPECT_THROW(VirtualCameraCollection::GetCamera(VirtualCamType::LaserDead), std::out_of_range);
     h.LoadSceneJson(R"({ "objects": [] })");
     EXPECT_TRUE(VirtualCameraCollection::Cameras().empty());
+}
+
+// A film's own camera is live while the film is shown; the player's view comes back after it.
+TEST_F(MatchFixture, AFilmsCameraTakesThePlayersViewWhileTheFilmRuns) {
+    Load(R"(, { "id": "win_cam", "name": "WinCamera", "parent": "win_film", "position": [0, 3, -5],
+                "rotation": [20, 0, 0], "components": [ { "type": "Engine.VirtualCamera", "priority": 30 } ] })");
+    StartMatch();
+    auto* eye = Engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    auto* brain = eye->GetComponent<Engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    auto ownEye = [&] { return player->transform()->position() + Vector3(0, player->Main().cameraHeight, 0); };
+    EXPECT_LT((eye->transform()->position() - ownEye()).magnitude(), 1e-3f);
+
+    ReelworkController::OnPlayReelwork(ReelworkType::Win, {});
+    h.Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), Engine::GameObject::Find("WinCamera")->GetComponent<Engine::VirtualCamera>());
+    EXPECT_LT((eye->transform()->position() - Vector3(0, 3, -5)).magnitude(), 1e-3f);
+    EXPECT_GT(Vector3::Dot(eye->transform()->forward(), Engine::Quaternion::Euler(20, 0, 0) * Vector3::forward), 0.9999f);
+    h.StepSeconds(kFilmSeconds + 0.2f);
+    EXPECT_FALSE(films->IsRunning());
+    EXPECT_FALSE(brain->IsPlacing());
+    EXPECT_LT((eye->transform()->position() - ownEye()).magnitude(), 1e-3f);
+    EXPECT_GT(Vector3::Dot(eye->transform()->forward(), player->transform()->forward()), 0.9999f) << "looking level";
 }
 
 // ---------------------------------------------------------------- scripted animations

@@ -66,7 +66,6 @@ protected:
         h.runtime().AddModule(std::make_unique<Engine::AnimationWorld>());
         h.runtime().AddModule(std::make_unique<Engine::TimelineWorld>());
         h.runtime().AddModule(std::make_unique<Engine::CameraWorld>());
-        h.runtime().AddModule(std::make_unique<Engine::CameraWorld>());
     }
     void SetUp() override {
         Engine::Resources::ClearCache();

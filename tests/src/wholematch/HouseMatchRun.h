@@ -54,7 +54,6 @@ public:
         h->runtime().AddModule(std::make_unique<AnimationWorld>());
         h->runtime().AddModule(std::make_unique<TimelineWorld>());
         h->runtime().AddModule(std::make_unique<CameraWorld>());
-        h->runtime().AddModule(std::make_unique<CameraWorld>());
         InputManager::SetMovementInput(Vector3::zero);
         scene = h->runtime().LoadSceneFromPath("scenes/Game.json", "Game");
         if (GameObject* go = GameObject::FindWithTag("Player")) player = go->GetComponent<Amble::Player>();
