@@ -17,7 +17,6 @@
 #include "UI/Adapter/AdaptersConfig.h"
 #include "UI/Adapter/HideAndSeekAdapter.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/input/KeyCode.h"
 
 namespace HouseTest {
