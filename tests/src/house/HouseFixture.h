@@ -149,6 +149,8 @@ protected:
         }
     }
 
+    // Distance on the floor plan, heights aside.
+    static float Across(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
     GameCore::PlayerAnimController* PlayerAnim() const { return player->GetComponent<GameCore::PlayerAnimController>(); }
     // Steps until the player's scripted animation has begun, for at most seconds.
     bool StepUntilAnimationStarts(float seconds = 1.0f) {

@@ -231,7 +231,6 @@ TEST_F(HouseKeypad, TheKitchenDisplayShowsAFourDigitCodeWithoutNinesThatTheKeypa
 TEST_F(HouseKeypad, ATapStepsThePlayerUpToTheKeypadAndTheNextStepsHimBackWithControlBack) {
     Transform* start = Find("BedroomKeypadStart")->transform();
     Transform* pad = Find("BedroomKeypad")->transform();
-    auto across = [](const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); };
     auto at = [this] { return player->transform()->position(); };
     auto playing = [this](const char* state) {
         return player->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
@@ -243,9 +242,9 @@ TEST_F(HouseKeypad, ATapStepsThePlayerUpToTheKeypadAndTheNextStepsHimBackWithCon
     ASSERT_TRUE(PlayerAnim()->IsPlaying());
     h->Step(3);
     EXPECT_TRUE(playing("approachNumpad"));
-    EXPECT_LT(across(at(), start->position()), 0.05f) << "placed at the way's start";
+    EXPECT_LT(Across(at(), start->position()), 0.05f) << "placed at the way's start";
     ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the step up ends";
-    EXPECT_NEAR(across(start->position(), pad->position()) - across(at(), pad->position()), 0.15f, 0.02f)
+    EXPECT_NEAR(Across(start->position(), pad->position()) - Across(at(), pad->position()), 0.15f, 0.02f)
         << "a small step nearer";
     EXPECT_NEAR(at().y, feet, 0.01f) << "on the floor he stood on";
     EXPECT_TRUE(Pad()->_playerInvolved);
@@ -256,7 +255,7 @@ TEST_F(HouseKeypad, ATapStepsThePlayerUpToTheKeypadAndTheNextStepsHimBackWithCon
     h->Step(3);
     EXPECT_TRUE(playing("moveAwayFromNumpad"));
     ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the step back ends";
-    EXPECT_LT(across(at(), start->position()), 0.02f) << "back where the way starts";
+    EXPECT_LT(Across(at(), start->position()), 0.02f) << "back where the way starts";
     EXPECT_NEAR(at().y, feet, 0.01f);
     EXPECT_FALSE(Pad()->_playerInvolved);
     EXPECT_FALSE(PlayerAnim()->AnimationMode());
