@@ -58,6 +58,11 @@ void PlayerAnimController::Play(const std::string& name) {
 void PlayerAnimController::LateUpdate() {
     Engine::Animator* a = _animator.get();
     if (!isPlaying_ || !a || !a->isActiveAndEnabled()) return;
+    // A state the state machine lacks never ends: the player gets his control back at once.
+    if (!a->HasState(0, Engine::Animator::StringToHash(playing_))) {
+        EndAnimation();
+        return;
+    }
     Engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
     // The state asked for, once the state machine has taken it and run it to its end.
     if (info.IsName(playing_) && info.normalizedTime >= kEndTime) EndAnimation();

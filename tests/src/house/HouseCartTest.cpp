@@ -19,7 +19,6 @@
 #include "GameCore/Player/PlayerAnimController.h"
 #include "HouseFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,23 +31,10 @@ using GameCore::InteractiveObject::Cart;
 using GameCore::InteractiveObject::CartMagnet;
 using GameCore::InteractiveObject::VisualInteraction;
 
-// The player's climb onto a cart: up to the cart's top (0.72 m) within 0.6 s, then forward onto
-// it, half a metre from the climb point.
-constexpr const char* kClimb = R"({ "layers": [ { "name": "Base Layer", "stateMachine": { "defaultState": "idle",
-    "states": [ {"name": "idle", "length": 1, "loop": true},
-                {"name": "climbUpAnim", "length": 1, "clip": { "curves": [
-                    { "property": "localPosition.y", "curve": [[0, 0, 0, 0], [0.6, 0.72, 0, 0], [1, 0.72, 0, 0]] },
-                    { "property": "localPosition.z", "curve": [[0, 0, 0, 0], [0.6, 0.1, 0, 0], [1, 0.5, 0, 0]] } ] } } ] } } ] })";
-
 class HouseCart : public HouseFixture {
 protected:
     void SetUp() override {
         HouseFixture::SetUp();
-        auto* animator = player->gameObject()->AddComponent<Animator>();
-        std::string error;
-        animator->set_runtimeAnimatorController(AnimatorController::FromJson(kClimb, "player.controller", &error));
-        ASSERT_TRUE(error.empty()) << error;
-        animator->set_enabled(false);
         h->Step(5);  // spawned and settled
         cart = GameObject::Find("KitchenCart")->GetComponent<Cart>();
         ASSERT_NE(cart, nullptr);
@@ -180,8 +166,14 @@ TEST_F(HouseCart, ThePlayerClimbsTheCartToTakeTheItemOnTheHighShelf) {
     auto* anim = player->GetComponent<GameCore::PlayerAnimController>();
     EXPECT_TRUE(anim->IsPlaying());
     EXPECT_FALSE(player->Controller()->enabled());
-    h->StepSeconds(1.3f);
-    EXPECT_FALSE(anim->IsPlaying()) << "the climb ended";
+    const float feet = player->transform()->position().y;
+    h->Step(30);
+    EXPECT_TRUE(player->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("climbUpAnim"));
+    EXPECT_GT(player->transform()->position().y, feet + 0.2f) << "on the way up";
+    EXPECT_GE(StepUntilAnimationEnds(), 0.0f) << "the climb ended";
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_FALSE(anim->AnimationMode());
+    EXPECT_TRUE(player->enabled());
     EXPECT_TRUE(player->Controller()->enabled());
     h->Step(10);
     EXPECT_NEAR(player->transform()->position().y, 0.71f, 0.08f) << "standing on the cart";

@@ -11,6 +11,7 @@
 #include "Amble/Player.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
+#include "GameCore/Player/PlayerAnimController.h"
 #include "UI/Adapter/InputManager.h"
 #include "engine/animation/AnimationWorld.h"
 #include "engine/core/Debug.h"
@@ -147,6 +148,26 @@ protected:
             cc->Move(total / static_cast<float>(n) + Vector3(0, -0.05f, 0));
             h->Step();
         }
+    }
+
+    // Distance on the floor plan, heights aside.
+    static float Across(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
+    GameCore::PlayerAnimController* PlayerAnim() const { return player->GetComponent<GameCore::PlayerAnimController>(); }
+    // Steps until the player's scripted animation has begun, for at most seconds.
+    bool StepUntilAnimationStarts(float seconds = 1.0f) {
+        const int frames = static_cast<int>(seconds / h->frameTime());
+        for (int i = 0; i < frames && !PlayerAnim()->IsPlaying(); ++i) h->Step();
+        return PlayerAnim()->IsPlaying();
+    }
+    // Steps until the player's scripted animation has ended, for at most seconds; the seconds
+    // stepped, or a negative value when it still plays.
+    float StepUntilAnimationEnds(float seconds = 3.0f) {
+        const int frames = static_cast<int>(seconds / h->frameTime());
+        for (int i = 0; i < frames; ++i) {
+            if (!PlayerAnim()->IsPlaying()) return static_cast<float>(i) * h->frameTime();
+            h->Step();
+        }
+        return PlayerAnim()->IsPlaying() ? -1.0f : seconds;
     }
 
     std::unique_ptr<Testing::EngineHarness> h;

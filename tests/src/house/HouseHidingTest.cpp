@@ -17,7 +17,6 @@
 #include "UI/Adapter/AdaptersConfig.h"
 #include "UI/Adapter/HideAndSeekAdapter.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/input/KeyCode.h"
 
 namespace HouseTest {
@@ -25,11 +24,6 @@ namespace {
 
 using GameCore::HideObject;
 using GameCore::PlayerHiddenMark;
-
-// The player's scripted animations of hiding, half a second each.
-constexpr const char* kHideAnimations = R"({ "layers": [ { "name": "Base Layer", "stateMachine": {
-    "defaultState": "idle",
-    "states": [ {"name": "idle", "length": 1, "loop": true}, {"name": "hideEnter", "length": 0.5}, {"name": "hideExit", "length": 0.5} ] } } ] })";
 
 // A search as the bot makes one: open the place, then catch the player when his mark names it.
 bool StandInSearch(HideObject* place, GameObject* bot) {
@@ -43,12 +37,6 @@ class HouseHiding : public HouseFixture {
 protected:
     void SetUp() override {
         HouseFixture::SetUp();
-        auto* animator = player->gameObject()->AddComponent<Animator>();
-        std::string error;
-        animator->set_runtimeAnimatorController(
-            AnimatorController::FromJson(kHideAnimations, "player.controller", &error));
-        ASSERT_TRUE(error.empty()) << error;
-        animator->set_enabled(false);
         h->Step(5);
         GameCore::HideObject::OnHide.Subscribe(
             GameCore::Action<HideObject*, bool>([this](HideObject*, bool hidden) { hides.push_back(hidden); }));
@@ -94,7 +82,8 @@ TEST_F(HouseHiding, ThePlayerHidesAndComesOutWithStepsBobAndControlBack) {
     EXPECT_EQ(hides, std::vector<bool>{true});
     ASSERT_NE(player->GetComponent<PlayerHiddenMark>(), nullptr) << "hidden from the tap on";
     EXPECT_TRUE(locker->PlayerInside());
-    h->StepSeconds(1.0f);  // the entering animation ends
+    EXPECT_TRUE(PlayerAnim()->IsPlaying());
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the entering animation ends";
     EXPECT_TRUE(PlayerHiddenMark::IsHide);
     EXPECT_FALSE(StepsOn());
     EXPECT_FALSE(BobOn());
@@ -104,7 +93,8 @@ TEST_F(HouseHiding, ThePlayerHidesAndComesOutWithStepsBobAndControlBack) {
 
     locker->Action(nullptr);
     EXPECT_EQ(hides, (std::vector<bool>{true, false}));
-    h->StepSeconds(1.0f);  // the leaving animation ends
+    ASSERT_TRUE(StepUntilAnimationStarts()) << "behind the blackout";
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the leaving animation ends";
     EXPECT_EQ(player->GetComponent<PlayerHiddenMark>(), nullptr);
     EXPECT_FALSE(PlayerHiddenMark::IsHide);
     EXPECT_FALSE(locker->PlayerInside());
@@ -114,6 +104,63 @@ TEST_F(HouseHiding, ThePlayerHidesAndComesOutWithStepsBobAndControlBack) {
     EXPECT_TRUE(player->enabled());
     EXPECT_FALSE(HideAdapterCurrent());
 }
+
+// Each kind of hiding place: the way in and the way out played on the player to their ends.
+class HouseHidingPlaces : public HouseHiding, public ::testing::WithParamInterface<const char*> {
+protected:
+    Vector3 At() const { return player->transform()->position(); }
+    bool Playing(const char* state) const {
+        return player->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+};
+
+TEST_P(HouseHidingPlaces, ThePlayerWalksInAndOutToTheExitPointWithControlBack) {
+    auto* place = GameObject::Find(GetParam())->GetComponent<HideObject>();
+    ASSERT_NE(place, nullptr);
+    Transform* outside = place->transform()->Find("OutsidePoint");
+    Transform* inside = place->transform()->Find("InsidePoint");
+    ASSERT_TRUE(outside && inside);
+    const float way = Across(outside->position(), inside->position());
+    player->TeleportTo(outside->position() + Vector3(0, 0.05f, 0), true);
+    h->Step(5);
+
+    place->Action(nullptr);
+    ASSERT_TRUE(PlayerAnim()->IsPlaying());
+    EXPECT_FALSE(player->Controller()->enabled());
+    h->Step(24);
+    EXPECT_TRUE(Playing("hideEnter"));
+    EXPECT_GT(Across(At(), outside->position()), 0.1f * way) << "on the way in";
+    EXPECT_GT(Across(At(), inside->position()), 0.1f * way);
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the way in ends";
+    EXPECT_LT(Across(At(), inside->position()), 0.02f) << "inside";
+    EXPECT_TRUE(place->PlayerInside());
+    EXPECT_TRUE(player->enabled()) << "looks round through the hide-and-seek adapter";
+    EXPECT_FALSE(player->Controller()->enabled());
+    EXPECT_TRUE(HideAdapterCurrent());
+    h->Step(30);
+    EXPECT_LT(Across(At(), inside->position()), 0.02f) << "stays in";
+
+    place->Action(nullptr);
+    ASSERT_TRUE(StepUntilAnimationStarts()) << "behind the blackout";
+    h->Step(24);
+    EXPECT_TRUE(Playing("hideExit"));
+    EXPECT_GT(Across(At(), inside->position()), 0.1f * way) << "on the way out";
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the way out ends";
+    EXPECT_LT(Across(At(), outside->position()), 0.02f) << "at the exit point";
+    EXPECT_NEAR(At().y, outside->position().y, 0.05f);
+    EXPECT_FALSE(place->PlayerInside());
+    EXPECT_TRUE(player->enabled());
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_FALSE(PlayerAnim()->AnimationMode());
+    EXPECT_TRUE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    EXPECT_FALSE(HideAdapterCurrent());
+    h->Step(30);
+    EXPECT_LT(Across(At(), outside->position()), 0.05f) << "standing clear of the place";
+    EXPECT_TRUE(player->IsGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HouseHidingPlaces, ::testing::Values("HideLocker", "HideWardrobe", "HideBed"),
+                         [](const auto& info) { return std::string(info.param + 4); });
 
 TEST_F(HouseHiding, AStandInSearchCatchesThePlayerOnlyInThePlaceHisMarkNames) {
     GameObject* bot = GameObject::Create("StandInBot");
@@ -208,8 +255,9 @@ TEST_F(HouseHiding, ACrouchingPlayerIsStoodUpBeforeHeHides) {
     EXPECT_FALSE(player->IsCrouching());
 }
 
-// The house's player has no state machine for scripted animations: each transition ends at once.
+// A player without a state machine for scripted animations: each transition ends at once.
 TEST_F(HouseFixture, WithoutPlayerAnimationsHidingAndLeavingEndAtOnce) {
+    Object::DestroyImmediate(player->GetComponent<Animator>());
     h->Step(5);
     auto* locker = GameObject::Find("HideLocker")->GetComponent<HideObject>();
     locker->Action(nullptr);

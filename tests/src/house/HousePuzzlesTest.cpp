@@ -32,7 +32,9 @@
 #include "GameCore/Tools/LexiLoc.h"
 #include "GameCore/User/SaveManager.h"
 #include "HouseFixture.h"
+#include "UI/Adapter/AdaptersConfig.h"
 #include "UI/Core/UIManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -140,6 +142,12 @@ protected:
 
 class HouseKeypad : public HousePuzzles {
 protected:
+    void SetUp() override {
+        HousePuzzles::SetUp();
+        // The bot's random spawn may be on the landing, where it would catch the player while he
+        // steps up to the keypad and back.
+        if (Character::Bot* bot = GameCore::BotStatus::Bot()) bot->OnFreeze(true);
+    }
     static InteractiveKeybord* Pad() { return Find("BedroomKeypad")->GetComponent<InteractiveKeybord>(); }
     // The code as the kitchen display shows it, one digit picture per image.
     static std::string CodeOnDisplay() {
@@ -160,6 +168,7 @@ protected:
         Stand({6.3f, 3.0f, 8.2f}, 90);
         Tap("BedroomKeypad");
         h->Step();
+        ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the step up to the keypad ends";
     }
     // A pointer released over the key of that label ("0" to "9", "Enter", "Clear").
     void Release(const std::string& key) {
@@ -221,6 +230,44 @@ TEST_F(HouseKeypad, TheKitchenDisplayShowsAFourDigitCodeWithoutNinesThatTheKeypa
     EXPECT_EQ(Debug::ErrorCount(), 0);
 }
 
+TEST_F(HouseKeypad, ATapStepsThePlayerUpToTheKeypadAndTheNextStepsHimBackWithControlBack) {
+    Transform* start = Find("BedroomKeypadStart")->transform();
+    Transform* pad = Find("BedroomKeypad")->transform();
+    auto at = [this] { return player->transform()->position(); };
+    auto playing = [this](const char* state) {
+        return player->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    Stand({6.0f, 3.0f, 8.6f}, 90);  // near the keypad, off the way's start
+    const float feet = at().y;
+
+    Tap("BedroomKeypad");
+    ASSERT_TRUE(PlayerAnim()->IsPlaying());
+    h->Step(3);
+    EXPECT_TRUE(playing("approachNumpad"));
+    EXPECT_LT(Across(at(), start->position()), 0.05f) << "placed at the way's start";
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the step up ends";
+    EXPECT_NEAR(Across(start->position(), pad->position()) - Across(at(), pad->position()), 0.15f, 0.02f)
+        << "a small step nearer";
+    EXPECT_NEAR(at().y, feet, 0.01f) << "on the floor he stood on";
+    EXPECT_TRUE(Pad()->_playerInvolved);
+    EXPECT_EQ(GameCore::UI::UIManager::StateId(), GameCore::UI::ScreenStateEnum::InGameLimitedUI);
+
+    Tap("BedroomKeypad");
+    ASSERT_TRUE(PlayerAnim()->IsPlaying());
+    h->Step(3);
+    EXPECT_TRUE(playing("moveAwayFromNumpad"));
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the step back ends";
+    EXPECT_LT(Across(at(), start->position()), 0.02f) << "back where the way starts";
+    EXPECT_NEAR(at().y, feet, 0.01f);
+    EXPECT_FALSE(Pad()->_playerInvolved);
+    EXPECT_FALSE(PlayerAnim()->AnimationMode());
+    EXPECT_TRUE(player->enabled());
+    EXPECT_TRUE(player->Controller()->enabled());
+    EXPECT_TRUE(GameCore::UI::Adapter::AdaptersConfig::Inst()->ControlEnabled());
+    EXPECT_EQ(GameCore::UI::UIManager::StateId(), GameCore::UI::ScreenStateEnum::InGame);
+    EXPECT_EQ(Typed(), "") << "nothing typed on the way";
+}
+
 TEST_F(HouseKeypad, TheBedroomDoorIsLockedAndItsRoomOffTheRoundsUntilTheKeypadIsUsed) {
     EXPECT_TRUE(DoorNamed("BedroomDoor")->DevSettings().DoorIsLock->Cell.value());
     EXPECT_EQ(BedroomOnPatrol(), 0);
@@ -241,7 +288,8 @@ TEST_P(HouseKeypadPointer, TheCodeReadOffTheDisplayOpensTheBedroom) {
     Type(code);
     EXPECT_EQ(Typed(), code);
     Release("Enter");
-    h->Step(2);  // the solved cell follows its container; the move-away animation ends
+    h->Step(2);  // the solved cell follows its container
+    ASSERT_GE(StepUntilAnimationEnds(), 0.0f) << "the move-away animation ends";
     GameCore::GameEventManager::OnInteraction.UnSubscribe(onEvent);
 
     EXPECT_TRUE(Cell("BedroomKeypadSolved"));
