@@ -283,13 +283,7 @@ void InteractiveBaseDoor::PickItem() {
     if (!inventory) return;
     std::shared_ptr<Item::Item> item = inventory->Hand().Item();
     if (!item) return;
-    Item::ItemTag* tag = nullptr;
-    try {
-        if (Item::StartUp* root = Item::StartUp::Instance())
-            if (Item::ItemPresenter* presenter = root->ItemPresenter()) tag = presenter->GetItemTagById(item->Id());
-    } catch (const std::exception&) {
-        tag = nullptr;  // its world copy is gone
-    }
+    Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
     // The key is used up whatever happens to its world copy: it leaves the inventory and the hand.
     bool removed = false;
     try {
