@@ -1,8 +1,10 @@
 #pragma once
 // The device, locale and campaign texts that the stats record and every stats body share.
-// Each body writes them through its own Fields(), in its own wire order.
+// Each body writes them through its own Fields(), in its own wire order, in these runs.
 #include <optional>
 #include <string>
+
+#include "engine/formats/FieldVisitor.h"
 
 namespace MorvekKit::RestAPI {
 
@@ -33,6 +35,41 @@ struct StatsDeviceData {
     std::optional<std::string> utm_medium;
     std::optional<std::string> utm_source;
     std::optional<std::string> utm_term;
+
+    // board to cpu.
+    void HardwareFields(Engine::FieldVisitor& f) {
+        f("board", board);
+        f("brand", brand);
+        f("build", build);
+        f("cores", cores);
+        f("country", country);
+        f("cpu", cpu);
+    }
+    // localTime to serial.
+    void PhoneFields(Engine::FieldVisitor& f) {
+        f("localTime", localTime);
+        f("manufacturer", manufacturer);
+        f("market", market);
+        f("model", model);
+        f("operatorCode", operatorCode);
+        f("operatorName", operatorName);
+        f("os_version", os_version);
+        f("phoneNumber", phoneNumber);
+        f("product", product);
+        f("ram", ram);
+        f("serial", serial);
+    }
+    // store_email to utm_term.
+    void StoreAndCampaignFields(Engine::FieldVisitor& f) {
+        f("store_email", store_email);
+        f("systemLanguage", systemLanguage);
+        f("time", time);
+        f("utm_campaign", utm_campaign);
+        f("utm_content", utm_content);
+        f("utm_medium", utm_medium);
+        f("utm_source", utm_source);
+        f("utm_term", utm_term);
+    }
 };
 
 }  // namespace MorvekKit::RestAPI
