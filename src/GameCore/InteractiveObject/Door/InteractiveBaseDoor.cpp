@@ -1,7 +1,6 @@
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
 
 #include <cmath>
-#include <exception>
 
 #include "Amble/Player.h"
 #include "GameCore/Audio/AudioManager.h"
@@ -285,18 +284,7 @@ void InteractiveBaseDoor::PickItem() {
     if (!item) return;
     Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
     // The key is used up whatever happens to its world copy: it leaves the inventory and the hand.
-    bool removed = false;
-    try {
-        removed = inventory->DeleteCurrentItem();
-    } catch (const std::exception&) {
-        removed = !inventory->ItemContains(*item);
-    }
-    if (inventory->Hand().Item() == item) {
-        try {
-            inventory->Hand().set_Item(nullptr);
-        } catch (const std::exception&) {
-        }
-    }
+    const bool removed = inventory->UseUpHeldItem(item);
     _item = item;
     if (tag && Engine::Alive(tag->gameObject())) {
         Engine::Transform* t = tag->transform();

@@ -164,16 +164,7 @@ void ItemRequareObject::PickItem() {
     Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
     // The item is used whatever happens to its world copy: it leaves the inventory and the hand,
     // so the requirement is met and, with CanPickUpItem, can be taken back.
-    try {
-        _inventory->DeleteCurrentItem();
-    } catch (const std::exception&) {
-    }
-    if (_inventory->Hand().Item() == item) {
-        try {
-            _inventory->Hand().set_Item(nullptr);
-        } catch (const std::exception&) {
-        }
-    }
+    _inventory->UseUpHeldItem(item);
     _item = item;
     isActive->Value = true;
     if (tag && Engine::Alive(tag->gameObject())) {
