@@ -4,23 +4,13 @@
 #include <unordered_set>
 
 #include "engine/core/FieldTree.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
 namespace {
-template <class Fn>
-void Guarded(const char* where, Object* who, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()), e);
-    } catch (...) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()));
-    }
-}
-
 void Guard(const char* where, Object* who, const std::function<void()>& fn) { Runtime::Guard(where, who, fn); }
 
 constexpr uint8_t kPhaseBits[3] = {Behaviour::kFixedUpdate, Behaviour::kUpdate, Behaviour::kLateUpdate};

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
+
 namespace Engine {
 
 namespace {
 Runtime* g_current = nullptr;
-
-template <class Fn>
-void Guarded(const char* where, Object* who, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()), e);
-    } catch (...) {
-        Debug::LogException(std::string(where) + (who ? " of '" + who->name() + "'" : std::string()));
-    }
-}
 }  // namespace
 
 Runtime* Runtime::Current() { return g_current; }

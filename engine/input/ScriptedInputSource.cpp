@@ -12,80 +12,49 @@ KeyCode ScriptedInputSource::MouseKey(int button) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
 }
 
-void ScriptedInputSource::PressKey(KeyCode key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    queue_.push_back(e);
+InputEvent& ScriptedInputSource::Push(InputEvent::Type type) {
+    InputEvent& e = queue_.emplace_back();
+    e.type = type;
+    return e;
 }
 
-void ScriptedInputSource::ReleaseKey(KeyCode key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyUp;
-    e.key = key;
-    queue_.push_back(e);
+void ScriptedInputSource::PushTouch(InputEvent::Type type, int fingerId, const Vector2& position) {
+    InputEvent& e = Push(type);
+    e.fingerId = fingerId;
+    e.position = position;
 }
+
+void ScriptedInputSource::PressKey(KeyCode key) { Push(InputEvent::Type::KeyDown).key = key; }
+
+void ScriptedInputSource::ReleaseKey(KeyCode key) { Push(InputEvent::Type::KeyUp).key = key; }
 
 void ScriptedInputSource::MoveMouse(const Vector2& delta) { SetMousePosition(mouse_ + delta); }
 
 void ScriptedInputSource::SetMousePosition(const Vector2& position) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseMove;
+    InputEvent& e = Push(InputEvent::Type::MouseMove);
     e.delta = position - mouse_;
     e.position = position;
     mouse_ = position;
-    queue_.push_back(e);
 }
 
-void ScriptedInputSource::Scroll(const Vector2& delta) {
-    InputEvent e;
-    e.type = InputEvent::Type::Scroll;
-    e.delta = delta;
-    queue_.push_back(e);
-}
+void ScriptedInputSource::Scroll(const Vector2& delta) { Push(InputEvent::Type::Scroll).delta = delta; }
 
-void ScriptedInputSource::TypeText(const std::string& text) {
-    InputEvent e;
-    e.type = InputEvent::Type::Text;
-    e.text = text;
-    queue_.push_back(e);
-}
+void ScriptedInputSource::TypeText(const std::string& text) { Push(InputEvent::Type::Text).text = text; }
 
 void ScriptedInputSource::TouchDown(int fingerId, const Vector2& position) {
-    InputEvent e;
-    e.type = InputEvent::Type::TouchDown;
-    e.fingerId = fingerId;
-    e.position = position;
-    queue_.push_back(e);
+    PushTouch(InputEvent::Type::TouchDown, fingerId, position);
 }
 
 void ScriptedInputSource::TouchMove(int fingerId, const Vector2& position) {
-    InputEvent e;
-    e.type = InputEvent::Type::TouchMove;
-    e.fingerId = fingerId;
-    e.position = position;
-    queue_.push_back(e);
+    PushTouch(InputEvent::Type::TouchMove, fingerId, position);
 }
 
 void ScriptedInputSource::TouchUp(int fingerId, const Vector2& position) {
-    InputEvent e;
-    e.type = InputEvent::Type::TouchUp;
-    e.fingerId = fingerId;
-    e.position = position;
-    queue_.push_back(e);
+    PushTouch(InputEvent::Type::TouchUp, fingerId, position);
 }
 
-void ScriptedInputSource::TouchCancel(int fingerId) {
-    InputEvent e;
-    e.type = InputEvent::Type::TouchCancel;
-    e.fingerId = fingerId;
-    queue_.push_back(e);
-}
+void ScriptedInputSource::TouchCancel(int fingerId) { Push(InputEvent::Type::TouchCancel).fingerId = fingerId; }
 
-void ScriptedInputSource::ReleaseAll() {
-    InputEvent e;
-    e.type = InputEvent::Type::ReleaseAll;
-    queue_.push_back(e);
-}
+void ScriptedInputSource::ReleaseAll() { Push(InputEvent::Type::ReleaseAll); }
 
 }  // namespace Engine

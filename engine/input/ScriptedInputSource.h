@@ -30,6 +30,10 @@ public:
     static KeyCode MouseKey(int button);
 
 private:
+    // Queues an event of that type; the caller fills in the rest.
+    InputEvent& Push(InputEvent::Type type);
+    void PushTouch(InputEvent::Type type, int fingerId, const Vector2& position);
+
     std::vector<InputEvent> queue_;
     Vector2 mouse_;
     bool touchSupported_ = false;

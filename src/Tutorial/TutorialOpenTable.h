@@ -1,21 +1,19 @@
 #pragma once
 // The lesson's desk: its first use in a run tells the tutorial that the table was opened.
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace Tutorial {
 
-class TutorialOpenTable : public Engine::Behaviour, public GameCore::InteractiveObject::IInteractiveObject {
+class TutorialOpenTable : public GameCore::InteractiveObject::InteractiveBehaviour {
 public:
     // Once per run of the application: never cleared.
     static inline bool isTableOpen = false;
 
     GameCore::BoolCellContainer* CanClickOnObj() const override { return canClick.get(); }
     void set_CanClickOnObj(GameCore::BoolCellContainer* cell) override { canClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -1,14 +1,11 @@
 #include "GameCore/Hint/AttentionController.h"
 
-#include <exception>
-
 #include "Amble/Player.h"
 #include "GameCore/GameManager/GameManager.h"
 #include "GameCore/Hint/AttentionHighlight.h"
 #include "GameCore/Hint/MeshHighlight.h"
 #include "GameCore/Item/Inventory/Inventory.h"
 #include "GameCore/Item/Item.h"
-#include "GameCore/Item/ItemPresenter.h"
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/Item/StartUp.h"
 #include "GameCore/Skills/SkillEventManager.h"
@@ -63,15 +60,8 @@ void AttentionController::Update() {
 namespace {
 AttentionHighlight* HighlightOf(const std::shared_ptr<Item::Item>& item) {
     if (!item) return nullptr;
-    Item::StartUp* root = Item::StartUp::Instance();
-    Item::ItemPresenter* presenter = root ? root->ItemPresenter() : nullptr;
-    if (!presenter) return nullptr;
-    try {
-        Item::ItemTag* tag = presenter->GetItemTagById(item->Id());
-        return tag ? tag->GetComponent<AttentionHighlight>() : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;  // its world copy is gone
-    }
+    Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
+    return tag ? tag->GetComponent<AttentionHighlight>() : nullptr;
 }
 }  // namespace
 

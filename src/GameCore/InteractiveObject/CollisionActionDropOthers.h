@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/Ref.h"
@@ -16,7 +16,7 @@ class Rigidbody;
 
 namespace GameCore::InteractiveObject {
 
-class CollisionActionDropOthers : public Engine::Behaviour, public IInteractiveObject {
+class CollisionActionDropOthers : public InteractiveBehaviour {
 public:
     static constexpr float kBaseForce = 45;
 
@@ -31,8 +31,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return canClick.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

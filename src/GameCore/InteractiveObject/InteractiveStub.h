@@ -3,19 +3,17 @@
 #include <string>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/InteractiveObject/VisualInteraction.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::InteractiveObject {
 
-class InteractiveStub : public Engine::Behaviour, public IInteractiveObject {
+class InteractiveStub : public InteractiveBehaviour {
 public:
     BoolCellContainer* CanClickOnObj() const override { return canClickOnObj_.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClickOnObj_.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject*) override {}
 
     void Start() override;

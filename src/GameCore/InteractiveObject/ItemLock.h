@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Item/ItemType.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
@@ -24,7 +24,7 @@ namespace GameCore::InteractiveObject {
 class VisualInteraction;
 }
 
-class ItemLock : public Engine::Behaviour, public GameCore::InteractiveObject::IInteractiveObject {
+class ItemLock : public GameCore::InteractiveObject::InteractiveBehaviour {
 public:
     bool _isKinematic = false;
     Engine::Ref<GameCore::Item::ItemTag> _itemTag;
@@ -38,8 +38,6 @@ public:
 
     GameCore::BoolCellContainer* CanClickOnObj() const override { return _canClick.get(); }
     void set_CanClickOnObj(GameCore::BoolCellContainer* cell) override { _canClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

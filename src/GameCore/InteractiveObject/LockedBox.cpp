@@ -8,7 +8,6 @@
 #include "GameCore/InteractiveObject/VisualInteraction.h"
 #include "GameCore/Item/Hand/IHand.h"
 #include "GameCore/Item/Inventory/Inventory.h"
-#include "GameCore/Item/ItemPresenter.h"
 #include "GameCore/Item/ItemTag.h"
 #include "GameCore/Item/StartUp.h"
 #include "GameCore/Tools/LexiLoc.h"
@@ -66,11 +65,7 @@ bool LockedBox::HoldsRequired() const {
     if (!root || !root->Inventory()) return false;
     const auto& held = root->Inventory()->Hand().Item();
     if (!held) return false;
-    try {
-        return root->ItemPresenter() && root->ItemPresenter()->GetItemTagById(held->Id()) == requeredItem.get();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Item::StartUp::FindItemTag(held->Id()) == requeredItem.get();
 }
 
 void LockedBox::Action(Engine::GameObject*) {

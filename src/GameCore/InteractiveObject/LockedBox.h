@@ -7,7 +7,7 @@
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/InteractiveObject/IInteractionAnimated.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/InteractiveObject/InteractionAnimSettings.h"
 #include "GameCore/Tools/Timer.h"
 #include "Tidepool/Disposable.h"
@@ -26,7 +26,7 @@ namespace GameCore::InteractiveObject {
 
 class VisualInteraction;
 
-class LockedBox : public Engine::Behaviour, public IInteractiveObject, public IInteractionAnimated {
+class LockedBox : public InteractiveBehaviour, public IInteractionAnimated {
 public:
     Engine::Ref<BoolCellContainer> canClickOnObj;
     InteractionAnimSettings animStngs;
@@ -46,8 +46,6 @@ public:
     InteractionAnimSettings& AnimStngs() override { return animStngs; }
     BoolCellContainer* CanClickOnObj() const override { return canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     bool Opened() const { return opened_; }

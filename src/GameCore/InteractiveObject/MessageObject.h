@@ -3,14 +3,14 @@
 #include <string>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Item/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::InteractiveObject {
 
-class MessageObject : public Engine::Behaviour, public IInteractiveObject {
+class MessageObject : public InteractiveBehaviour {
 public:
     Engine::Ref<BoolCellContainer> _canClick;
     std::string _message;
@@ -19,8 +19,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClick.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -5,7 +5,7 @@
 
 #include "GameCore/Audio/PlaySettings.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineFields.h"
@@ -17,7 +17,7 @@ class Animator;
 
 namespace GameCore::InteractiveObject {
 
-class OnClickHandler : public Engine::Behaviour, public IInteractiveObject {
+class OnClickHandler : public InteractiveBehaviour {
 public:
     struct AnimSettings {
         Engine::Ref<Engine::Animator> Animator;
@@ -32,8 +32,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClick.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -5,7 +5,7 @@
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/Events/GameEvent.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Item/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,12 +21,10 @@ namespace GameCore::Item {
 class ItemTag;
 using ItemHandler = Action<ItemTag*>;
 
-class ItemTag : public Engine::Behaviour, public InteractiveObject::IInteractiveObject {
+class ItemTag : public InteractiveObject::InteractiveBehaviour {
 public:
     BoolCellContainer* CanClickOnObj() const override { return _canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     // The pick-up; the initiator is ignored.
     void Action(Engine::GameObject* initiator) override;
 

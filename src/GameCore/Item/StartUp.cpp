@@ -1,5 +1,7 @@
 #include "GameCore/Item/StartUp.h"
 
+#include <exception>
+
 #include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/Item/ConfigItemsCollection.h"
 #include "GameCore/Item/Generator/ItemGenerator.h"
@@ -20,6 +22,16 @@ void StartUp::Fields(Engine::FieldVisitor& f) {
     f("itemItemGenerator", itemItemGenerator);
     f("_configItemsCollection", _configItemsCollection);
     f("_itemTemplateCollector", _itemTemplateCollector);
+}
+
+ItemTag* StartUp::FindItemTag(int itemId) {
+    StartUp* root = Instance();
+    if (!root || !root->ItemPresenter()) return nullptr;
+    try {
+        return root->ItemPresenter()->GetItemTagById(itemId);
+    } catch (const std::exception&) {
+        return nullptr;  // its scene copy is gone
+    }
 }
 
 void StartUp::Awake() {

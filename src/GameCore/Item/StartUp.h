@@ -13,6 +13,7 @@ class ConfigItemsCollection;
 class Inventory;
 class ItemGenerator;
 class ItemPresenter;
+class ItemTag;
 class ItemTemplateCollector;
 
 class StartUp : public Engine::Behaviour {
@@ -24,6 +25,9 @@ public:
 
     // The scene's instance; none once it is destroyed.
     static StartUp* Instance() { return instance_.get(); }
+    // The scene copy of the item with that id; none without a running item system or once the
+    // copy is gone.
+    static ItemTag* FindItemTag(int itemId);
 
     ::GameCore::Item::Inventory* Inventory() const { return inventory_.get(); }
     ::GameCore::Item::ItemGenerator* ItemGenerator() const { return itemItemGenerator.get(); }

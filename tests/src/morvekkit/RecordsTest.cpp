@@ -6,6 +6,7 @@
 #include "MorvekKit/AppsFlyer/AppsFlyerDataStorage.h"
 #include "MorvekKit/Events/MorvekKitEvents.h"
 #include "MorvekKit/Network/NetSystem.h"
+#include "MorvekKit/RestAPI/Data/StatsAttributionData.h"
 #include "MorvekKit/RestAPI/Data/StatsInstallData.h"
 #include "MorvekKit/RestAPI/MorvekRestAPI.h"
 #include "MorvekKit/RestAPI/Requests/TrackComplexEventRequest.h"
@@ -87,6 +88,27 @@ TEST_F(RecordsTest, InstallBodyCarriesAll36MembersInOrderWithSixEmpty) {
     EXPECT_EQ(doc["deviceId"], "records-device");
     EXPECT_EQ(doc["market"], "google");
     EXPECT_EQ(doc["pluginVersion"], "0.6.44");
+}
+
+TEST_F(RecordsTest, AttributionBodyCarriesThe35MembersInOrderFromTheRecord) {
+    auto record = CookStatsDataHelper::CookStatsData("");
+    record.af_attribution_id = "af-id";
+    record.af_sub3 = "sub3";
+    record.utm_source = "source";
+    auto doc = nlohmann::ordered_json::parse(Engine::JsonUtility::ToJson(StatsAttributionData::From(record)));
+    std::vector<std::string> keys;
+    for (auto& [k, v] : doc.items()) keys.push_back(k);
+    const std::vector<std::string> expected = {
+        "advertising_id", "attribution_id", "af_attribution_response", "af_status", "af_sub1", "af_sub2", "af_sub3",
+        "af_sub4", "af_sub5", "tenj_attribution_id", "board", "brand", "build", "cores", "country", "cpu",
+        "localTime", "manufacturer", "market", "model", "operatorCode", "operatorName", "os_version",
+        "phoneNumber", "product", "ram", "serial", "store_email", "systemLanguage", "time", "utm_campaign",
+        "utm_content", "utm_medium", "utm_source", "utm_term"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(doc["attribution_id"], "af-id");
+    EXPECT_EQ(doc["af_sub3"], "sub3");
+    EXPECT_EQ(doc["utm_source"], "source");
+    EXPECT_EQ(doc["market"], "google");
 }
 
 TEST_F(RecordsTest, ReferrerGoogleIdIsHashedWithBlanksAsUnderscores) {

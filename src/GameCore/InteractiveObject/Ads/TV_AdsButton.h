@@ -5,13 +5,13 @@
 
 #include "Ads/AdsResult.h"
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::InteractiveObject {
 
-class TV_AdsButton : public Engine::Behaviour, public IInteractiveObject {
+class TV_AdsButton : public InteractiveBehaviour {
 public:
     static constexpr const char* kPlacement = "AdTv";
 
@@ -21,8 +21,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return CanClick.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { CanClick.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Item/ItemType.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
@@ -37,7 +37,7 @@ struct InteractiveCollisionButtonEditor {
     }
 };
 
-class InteractiveCollisionButton : public Engine::Behaviour, public IInteractiveObject {
+class InteractiveCollisionButton : public InteractiveBehaviour {
 public:
     InteractiveCollisionButtonEditor _specifications;
     bool _isTrigger = false;
@@ -49,8 +49,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return CanClickOnButton.get(); }
     void set_CanClickOnObj(BoolCellContainer*) override {}
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     // An item reaching the button: a matching one toggles it.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineFields.h"
@@ -35,7 +35,7 @@ struct InteractiveBaseButtonEditor {
     }
 };
 
-class InteractiveTweenButton : public Engine::Behaviour, public IInteractiveObject {
+class InteractiveTweenButton : public InteractiveBehaviour {
 public:
     InteractiveBaseButtonEditor _specifications;
     Engine::Ref<BoolCellContainer> CanClickOnButton;
@@ -48,8 +48,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return CanClickOnButton.get(); }
     void set_CanClickOnObj(BoolCellContainer*) override {}
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -1,7 +1,6 @@
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoor.h"
 
 #include <cmath>
-#include <exception>
 
 #include "Amble/Player.h"
 #include "GameCore/Audio/AudioManager.h"
@@ -283,26 +282,9 @@ void InteractiveBaseDoor::PickItem() {
     if (!inventory) return;
     std::shared_ptr<Item::Item> item = inventory->Hand().Item();
     if (!item) return;
-    Item::ItemTag* tag = nullptr;
-    try {
-        if (Item::StartUp* root = Item::StartUp::Instance())
-            if (Item::ItemPresenter* presenter = root->ItemPresenter()) tag = presenter->GetItemTagById(item->Id());
-    } catch (const std::exception&) {
-        tag = nullptr;  // its world copy is gone
-    }
+    Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
     // The key is used up whatever happens to its world copy: it leaves the inventory and the hand.
-    bool removed = false;
-    try {
-        removed = inventory->DeleteCurrentItem();
-    } catch (const std::exception&) {
-        removed = !inventory->ItemContains(*item);
-    }
-    if (inventory->Hand().Item() == item) {
-        try {
-            inventory->Hand().set_Item(nullptr);
-        } catch (const std::exception&) {
-        }
-    }
+    const bool removed = inventory->UseUpHeldItem(item);
     _item = item;
     if (tag && Engine::Alive(tag->gameObject())) {
         Engine::Transform* t = tag->transform();

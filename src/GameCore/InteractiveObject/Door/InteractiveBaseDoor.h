@@ -10,7 +10,7 @@
 #include "GameCore/InteractiveObject/Door/DeveloperSettings.h"
 #include "GameCore/InteractiveObject/Door/InteractiveBaseDoorEditor.h"
 #include "GameCore/InteractiveObject/IInteractionAnimated.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -23,12 +23,10 @@ class Item;
 
 namespace GameCore::InteractiveObject::Door {
 
-class InteractiveBaseDoor : public Engine::Behaviour, public IInteractiveObject, public IInteractionAnimated {
+class InteractiveBaseDoor : public InteractiveBehaviour, public IInteractionAnimated {
 public:
     BoolCellContainer* CanClickOnObj() const override { return _devSettings.CanClickOnDoor.get(); }
     void set_CanClickOnObj(BoolCellContainer*) override {}
-    Engine::Transform* transform() const override { return Engine::Component::transform(); }
-    const std::string& name() const override { return Engine::Component::name(); }
     void Action(Engine::GameObject* initiator) override;
     InteractionAnimSettings& AnimStngs() override { return _interactionAnimSettings; }
 

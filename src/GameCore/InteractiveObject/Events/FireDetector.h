@@ -4,22 +4,20 @@
 #include <string>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace GameCore::InteractiveObject {
 
-class FireDetector : public Engine::Behaviour, public IInteractiveObject {
+class FireDetector : public InteractiveBehaviour {
 public:
     Engine::Ref<BoolCellContainer> canClickOnObj;
     float alarmTime = 10;  // seconds
 
     BoolCellContainer* CanClickOnObj() const override { return canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::InteractiveObject {
 
-class InteractionEvent : public Engine::Behaviour, public IInteractiveObject {
+class InteractionEvent : public InteractiveBehaviour {
 public:
     struct StateDepended {
         Engine::Ref<BoolCellContainer> cell;
@@ -33,8 +33,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Skills/SkillData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::InteractiveObject {
 
-class SkillDependedObjects : public Engine::Behaviour, public IInteractiveObject {
+class SkillDependedObjects : public InteractiveBehaviour {
 public:
     SkillId requiredSkill = SkillId::Inspire;
     std::string noSkillMessage;
@@ -25,8 +25,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return canClick.get(); }
     void set_CanClickOnObj(BoolCellContainer*) override {}
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -161,25 +161,10 @@ void ItemRequareObject::PickItem() {
     if (!_inventory) return;
     std::shared_ptr<Item::Item> item = _inventory->Hand().Item();
     if (!item) return;
-    Item::ItemTag* tag = nullptr;
-    try {
-        if (Item::StartUp* root = Item::StartUp::Instance())
-            if (Item::ItemPresenter* presenter = root->ItemPresenter()) tag = presenter->GetItemTagById(item->Id());
-    } catch (const std::exception&) {
-        tag = nullptr;  // its world copy is gone
-    }
+    Item::ItemTag* tag = Item::StartUp::FindItemTag(item->Id());
     // The item is used whatever happens to its world copy: it leaves the inventory and the hand,
     // so the requirement is met and, with CanPickUpItem, can be taken back.
-    try {
-        _inventory->DeleteCurrentItem();
-    } catch (const std::exception&) {
-    }
-    if (_inventory->Hand().Item() == item) {
-        try {
-            _inventory->Hand().set_Item(nullptr);
-        } catch (const std::exception&) {
-        }
-    }
+    _inventory->UseUpHeldItem(item);
     _item = item;
     isActive->Value = true;
     if (tag && Engine::Alive(tag->gameObject())) {
@@ -199,13 +184,7 @@ void ItemRequareObject::PickItem() {
 
 void ItemRequareObject::RevertItem() {
     if (!_item) return;
-    Item::ItemTag* tag = nullptr;
-    try {
-        if (Item::StartUp* root = Item::StartUp::Instance())
-            if (Item::ItemPresenter* presenter = root->ItemPresenter()) tag = presenter->GetItemTagById(_item->Id());
-    } catch (const std::exception&) {
-        tag = nullptr;
-    }
+    Item::ItemTag* tag = Item::StartUp::FindItemTag(_item->Id());
     if (!tag || !Engine::Alive(tag->gameObject())) return;
     tag->Action(nullptr);
     // A refused pick-up (full inventory) shows its own message and leaves the item placed.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Item/Item.h"
 #include "GameCore/Item/ItemType.h"
 #include "Tidepool/Disposable.h"
@@ -28,7 +28,7 @@ class ItemTag;
 
 namespace GameCore::InteractiveObject::RequareObject {
 
-class ItemRequareObject : public Engine::Behaviour, public IInteractiveObject {
+class ItemRequareObject : public InteractiveBehaviour {
 public:
     struct ItemRequareObjectEditor {
         bool CanPickUpItem = false;
@@ -62,8 +62,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return CanClick.get(); }
     void set_CanClickOnObj(BoolCellContainer*) override {}
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

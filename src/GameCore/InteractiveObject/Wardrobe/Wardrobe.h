@@ -6,7 +6,7 @@
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/Events/GameEvent.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +14,7 @@ namespace GameCore::InteractiveObject {
 
 class WardrobeShelf;
 
-class Wardrobe : public Engine::Behaviour, public IInteractiveObject {
+class Wardrobe : public InteractiveBehaviour {
 public:
     Engine::Ref<BoolCellContainer> _canClickOnObj;
     std::vector<Engine::Ref<WardrobeShelf>> wardrobeShelves;
@@ -25,8 +25,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/User/Res.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace GameCore::Item {
 
-class CollectableItem : public Engine::Behaviour, public InteractiveObject::IInteractiveObject {
+class CollectableItem : public InteractiveObject::InteractiveBehaviour {
 public:
     BoolCellContainer* CanClickOnObj() const override { return canClickOnObj_.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { canClickOnObj_.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     // Raises onCollectResource(type, count), plays soundId and destroys the object; any initiator.
     void Action(Engine::GameObject* initiator) override;
     // Destroys the scene object.

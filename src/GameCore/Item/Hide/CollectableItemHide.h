@@ -2,38 +2,27 @@
 // Keeps a coin stack or a heart unselectable inside a closed container, as ItemHide does for items.
 #include <vector>
 
-#include "Tidepool/Disposable.h"
-#include "engine/core/Component.h"
+#include "GameCore/Item/Hide/ObservedCellHide.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
 class Collider;
 }
-namespace GameCore {
-class BoolCellContainer;
-}
 
 namespace GameCore::Item {
 
-class CollectableItemHide : public Engine::Behaviour {
+class CollectableItemHide : public ObservedCellHide {
 public:
+    CollectableItemHide() : ObservedCellHide("CollectableItemHide") {}
+
     void Init(BoolCellContainer* observedCell, bool targetValue, Engine::Transform* parent);
     // Puts the managed colliders on "InteractiveObject".
     void Disposable();
 
-    BoolCellContainer* ObservedCell() const;
-    void set_ObservedCell(BoolCellContainer* cell);
-
-    void OnDestroy() override;
-
-    bool TargetValue = true;
-
 private:
-    void OnCellChanged(bool value);
+    void OnCellChanged(bool value) override;
 
-    Tidepool::Disposable _disposable;
     std::vector<Engine::Ref<Engine::Collider>> _objColliders;
-    Engine::Ref<BoolCellContainer> _observedCell;
 };
 
 }  // namespace GameCore::Item

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/Item/Hide/HideLayers.h"
 #include "GameCore/Item/Inventory/Inventory.h"
 #include "GameCore/Item/ItemPresenter.h"
@@ -15,16 +14,6 @@ namespace GameCore::Item {
 
 ENGINE_REGISTER(ItemHide, "GameCore.Item.ItemHide").Base("Engine.Behaviour");
 
-BoolCellContainer* ItemHide::ObservedCell() const {
-    if (!_observedCell) throw std::out_of_range("ItemHide: no observed cell");
-    return _observedCell.get();
-}
-
-void ItemHide::set_ObservedCell(BoolCellContainer* cell) {
-    if (!cell) throw std::out_of_range("ItemHide: no observed cell");
-    _observedCell.Reset(cell);
-}
-
 void ItemHide::Init(BoolCellContainer* observedCell, bool targetValue, Engine::Transform* parent) {
     StartUp* root = StartUp::Instance();
     if (!root) throw std::out_of_range("ItemHide: no item root");
@@ -33,10 +22,7 @@ void ItemHide::Init(BoolCellContainer* observedCell, bool targetValue, Engine::T
     transform()->SetParent(parent, true);
     for (auto& c : _itemTag->Colliders)
         if (c && !c->gameObject()->CompareTag("LocationTracker")) c->gameObject()->set_tag("PriorityInteractiveObject");
-    TargetValue = targetValue;
-    set_ObservedCell(observedCell);
-    _disposable.Dispose();
-    _disposable = ObservedCell()->Cell.Bind(Tidepool::Callback<bool>(this, &ItemHide::OnCellChanged));
+    Observe(observedCell, targetValue);
     if (!listening_) {
         root->Inventory()->Hand().SubscribeOnItemUpdate(OnItemUpdate(this, &ItemHide::OnHandChanged));
         listening_ = true;
@@ -61,13 +47,13 @@ void ItemHide::StopListening() {
 void ItemHide::Dispose() {
     // Selectable whatever TargetValue is: an item that was in the hand must never stay hidden.
     if (_itemTag) SetSelectable(_itemTag->Colliders, true);
-    _disposable.Dispose();
+    StopObserving();
     StopListening();
     Engine::Object::Destroy(this);
 }
 
 void ItemHide::OnDestroy() {
-    _disposable.Dispose();
+    ObservedCellHide::OnDestroy();
     StopListening();
 }
 

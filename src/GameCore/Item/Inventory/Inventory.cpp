@@ -85,6 +85,22 @@ bool Inventory::DeleteCurrentItem() {
     return true;
 }
 
+bool Inventory::UseUpHeldItem(const std::shared_ptr<Item>& item) {
+    bool removed = false;
+    try {
+        removed = DeleteCurrentItem();
+    } catch (const std::exception&) {
+        removed = !ItemContains(*item);
+    }
+    if (Hand().Item() == item) {
+        try {
+            Hand().set_Item(nullptr);
+        } catch (const std::exception&) {
+        }
+    }
+    return removed;
+}
+
 void Inventory::DeleteAll(const Engine::Vector3* position) {
     for (auto& slot : _slots) {
         if (slot.IsEmpty()) continue;

@@ -35,6 +35,9 @@ public:
     void ChangeSlotCount(int count);
     // Removes the selected slot's item; false when it is empty.
     bool DeleteCurrentItem();
+    // Uses up item, the one in the hand: out of the selected slot and out of the hand, going on
+    // whatever a step throws; true when it has left the inventory.
+    bool UseUpHeldItem(const std::shared_ptr<Item>& item);
     // Empties every slot, putting each item's world copy at position, then empties the hand.
     void DeleteAllItemToPos(const Engine::Vector3& position);
     void DeleteAllItem();

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "MorvekKit/RestAPI/Data/StatsDeviceData.h"
 #include "engine/formats/FieldVisitor.h"
 
 namespace MorvekKit::RestAPI {
 
 struct StatsRequestData;
 
-struct StatsAttributionData {
-    std::optional<std::string> advertising_id;
+struct StatsAttributionData : StatsDeviceData {
     std::optional<std::string> attribution_id;
     std::optional<std::string> af_attribution_response;
     std::optional<std::string> af_status;
@@ -20,31 +20,6 @@ struct StatsAttributionData {
     std::optional<std::string> af_sub4;
     std::optional<std::string> af_sub5;
     std::optional<std::string> tenj_attribution_id;
-    std::optional<std::string> board;
-    std::optional<std::string> brand;
-    std::optional<std::string> build;
-    std::optional<std::string> cores;
-    std::optional<std::string> country;
-    std::optional<std::string> cpu;
-    std::optional<std::string> localTime;
-    std::optional<std::string> manufacturer;
-    std::optional<std::string> market;
-    std::optional<std::string> model;
-    std::optional<std::string> operatorCode;
-    std::optional<std::string> operatorName;
-    std::optional<std::string> os_version;
-    std::optional<std::string> phoneNumber;
-    std::optional<std::string> product;
-    std::optional<std::string> ram;
-    std::optional<std::string> serial;
-    std::optional<std::string> store_email;
-    std::optional<std::string> systemLanguage;
-    std::optional<std::string> time;
-    std::optional<std::string> utm_campaign;
-    std::optional<std::string> utm_content;
-    std::optional<std::string> utm_medium;
-    std::optional<std::string> utm_source;
-    std::optional<std::string> utm_term;
     void Fields(Engine::FieldVisitor& f) {
         f("advertising_id", advertising_id);
         f("attribution_id", attribution_id);
@@ -56,31 +31,9 @@ struct StatsAttributionData {
         f("af_sub4", af_sub4);
         f("af_sub5", af_sub5);
         f("tenj_attribution_id", tenj_attribution_id);
-        f("board", board);
-        f("brand", brand);
-        f("build", build);
-        f("cores", cores);
-        f("country", country);
-        f("cpu", cpu);
-        f("localTime", localTime);
-        f("manufacturer", manufacturer);
-        f("market", market);
-        f("model", model);
-        f("operatorCode", operatorCode);
-        f("operatorName", operatorName);
-        f("os_version", os_version);
-        f("phoneNumber", phoneNumber);
-        f("product", product);
-        f("ram", ram);
-        f("serial", serial);
-        f("store_email", store_email);
-        f("systemLanguage", systemLanguage);
-        f("time", time);
-        f("utm_campaign", utm_campaign);
-        f("utm_content", utm_content);
-        f("utm_medium", utm_medium);
-        f("utm_source", utm_source);
-        f("utm_term", utm_term);
+        HardwareFields(f);
+        PhoneFields(f);
+        StoreAndCampaignFields(f);
     }
     static StatsAttributionData From(const StatsRequestData& record);
 };

@@ -1,46 +1,21 @@
 #pragma once
-// The install body: 36 members in this order; absent texts go out as "".
+// The install body: 36 members, written in the order Fields() gives; absent texts go out as "".
 #include <optional>
 #include <string>
 
+#include "MorvekKit/RestAPI/Data/StatsDeviceData.h"
 #include "engine/formats/FieldVisitor.h"
 
 namespace MorvekKit::RestAPI {
 
 struct StatsRequestData;
 
-struct StatsInstallData {
+struct StatsInstallData : StatsDeviceData {
     std::optional<std::string> appId;
-    std::optional<std::string> advertising_id;
     std::optional<std::string> attribution_id;
-    std::optional<std::string> board;
-    std::optional<std::string> brand;
-    std::optional<std::string> build;
-    std::optional<std::string> cores;
-    std::optional<std::string> country;
-    std::optional<std::string> cpu;
     std::optional<std::string> deviceId;
     std::optional<std::string> language;
-    std::optional<std::string> localTime;
-    std::optional<std::string> manufacturer;
-    std::optional<std::string> market;
-    std::optional<std::string> model;
-    std::optional<std::string> operatorCode;
-    std::optional<std::string> operatorName;
-    std::optional<std::string> os_version;
-    std::optional<std::string> phoneNumber;
-    std::optional<std::string> product;
-    std::optional<std::string> ram;
-    std::optional<std::string> serial;
     int start = 0;
-    std::optional<std::string> store_email;
-    std::optional<std::string> systemLanguage;
-    std::optional<std::string> time;
-    std::optional<std::string> utm_campaign;
-    std::optional<std::string> utm_content;
-    std::optional<std::string> utm_medium;
-    std::optional<std::string> utm_source;
-    std::optional<std::string> utm_term;
     std::optional<std::string> advertising_id_shared;
     std::optional<std::string> version;
     std::optional<std::string> pluginVersion;
@@ -50,34 +25,12 @@ struct StatsInstallData {
         f("appId", appId);
         f("advertising_id", advertising_id);
         f("attribution_id", attribution_id);
-        f("board", board);
-        f("brand", brand);
-        f("build", build);
-        f("cores", cores);
-        f("country", country);
-        f("cpu", cpu);
+        HardwareFields(f);
         f("deviceId", deviceId);
         f("language", language);
-        f("localTime", localTime);
-        f("manufacturer", manufacturer);
-        f("market", market);
-        f("model", model);
-        f("operatorCode", operatorCode);
-        f("operatorName", operatorName);
-        f("os_version", os_version);
-        f("phoneNumber", phoneNumber);
-        f("product", product);
-        f("ram", ram);
-        f("serial", serial);
+        PhoneFields(f);
         f("start", start);
-        f("store_email", store_email);
-        f("systemLanguage", systemLanguage);
-        f("time", time);
-        f("utm_campaign", utm_campaign);
-        f("utm_content", utm_content);
-        f("utm_medium", utm_medium);
-        f("utm_source", utm_source);
-        f("utm_term", utm_term);
+        StoreAndCampaignFields(f);
         f("advertising_id_shared", advertising_id_shared);
         f("version", version);
         f("pluginVersion", pluginVersion);

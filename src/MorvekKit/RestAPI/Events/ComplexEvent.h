@@ -1,19 +1,9 @@
 #pragma once
 #include "MorvekKit/RestAPI/Events/ComplexEventData.h"
-#include "MorvekKit/RestAPI/Events/EventSource.h"
-#include "MorvekKit/RestAPI/Events/EventUser.h"
+#include "MorvekKit/RestAPI/Events/EventEnvelope.h"
 
 namespace MorvekKit::RestAPI::Events {
 
-struct ComplexEvent {
-    ComplexEventData event;
-    EventUser user;
-    EventSource source;
-    void Fields(Engine::FieldVisitor& f) {
-        f("event", event);
-        f("user", user);
-        f("source", source);
-    }
-};
+using ComplexEvent = EventEnvelope<ComplexEventData>;
 
 }  // namespace MorvekKit::RestAPI::Events
