@@ -16,7 +16,7 @@ namespace Engine::Testing {
 struct HarnessOptions {
     float frameTime = 1.0f / 60.0f;
     float fixedDeltaTime = 0.02f;
-    std::string assetsRoot;  // default: the source tree's assets folder
+    std::string assetsRoot{};  // default: the source tree's assets folder
     uint32_t seed = 12345;
     // Before each frame, while web requests are under way, up to this many real milliseconds are
     // spent waiting for one to finish, so a loopback reply lands by the next frame.

@@ -120,7 +120,9 @@ TEST_F(AudioHearing, DistanceRolloff) {
         ASSERT_GT(full, 0.1);
         s->transform()->set_position({0, 0, c.distance});
         double at = Play(s).total();
-        if (c.ratio == 0) EXPECT_LT(at, kSilence);
+        if (c.ratio == 0) {
+            EXPECT_LT(at, kSilence);
+        }
         else EXPECT_NEAR(at / full, c.ratio, 2e-3);
         Object::DestroyImmediate(s->gameObject());
     }
@@ -145,7 +147,9 @@ TEST_F(AudioHearing, MixerDecibelsScaleTheGroup) {
         mixer->SetFloat("music_volume", c.music);
         mixer->SetFloat("chase_volume", c.chase);
         double level = Play(s).total();
-        if (c.ratio == 0) EXPECT_LT(level, kSilence);
+        if (c.ratio == 0) {
+            EXPECT_LT(level, kSilence);
+        }
         else EXPECT_NEAR(level / plain, c.ratio, 2e-3);
     }
     // A change while playing is heard from the next frame.
@@ -179,7 +183,9 @@ TEST_F(AudioHearing, VolumeMuteAndListenerVolume) {
         scene.Step();
         double level = scene.Hear().total();
         EXPECT_TRUE(s->isPlaying());
-        if (c.ratio == 0) EXPECT_LT(level, kSilence);
+        if (c.ratio == 0) {
+            EXPECT_LT(level, kSilence);
+        }
         else EXPECT_NEAR(level / plain, c.ratio, 2e-3);
         s->Stop();
         s->set_volume(1);

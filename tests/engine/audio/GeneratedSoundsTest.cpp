@@ -84,7 +84,9 @@ TEST(GeneratedSounds, EveryManifestEntryLoadsWithItsShape) {
         EXPECT_LE(peak, 1.0f);
         for (int c = 0; c < ch; ++c) {
             float seam = std::fabs(d[static_cast<size_t>(c)] - d[d.size() - ch + c]);
-            if (loop) EXPECT_LE(seam, maxStep) << "the end runs into the start";
+            if (loop) {
+                EXPECT_LE(seam, maxStep) << "the end runs into the start";
+            }
             else EXPECT_LT(std::fabs(d[d.size() - ch + c]), 1e-3f) << "a one-shot ends in silence";
         }
     }

@@ -287,7 +287,9 @@ TEST_F(ControllerTest, OverlapRecoveryPushesOutOfGeometry) {
         cc->set_enableOverlapRecovery(recovery);
         cc->Move(Vector3(0, -0.01f, 0));
         float x = cc->transform()->position().x;
-        if (recovery) EXPECT_NEAR(x, 0.3f - 0.4f - 0.05f, 2e-3f);
+        if (recovery) {
+            EXPECT_NEAR(x, 0.3f - 0.4f - 0.05f, 2e-3f);
+        }
         else EXPECT_EQ(x, 0.0f);
         Object::DestroyImmediate(block);
         Object::DestroyImmediate(cc->gameObject());

@@ -27,7 +27,9 @@ TEST(KeyValueStorePermissions, FileSideFilesAndNewFolderAreOwnerOnly) {
         for (const char* side : {"-wal", "-shm"}) {
             auto p = file;
             p += side;
-            if (std::filesystem::exists(p)) EXPECT_EQ(Mode(p), 0600u) << side;
+            if (std::filesystem::exists(p)) {
+                EXPECT_EQ(Mode(p), 0600u) << side;
+            }
         }
     }
     // An existing file opened with wider rights is narrowed.

@@ -100,7 +100,9 @@ TEST_P(UiScrollLimits, KeepTheContentOverTheViewport) {
     scroll->set_inertia(false);
     DragBy({200, 150}, {0, c.drag}, false);
     float held = Y();
-    if (c.type == ScrollRect::MovementType::Clamped) EXPECT_FLOAT_EQ(held, c.y);
+    if (c.type == ScrollRect::MovementType::Clamped) {
+        EXPECT_FLOAT_EQ(held, c.y);
+    }
     if (c.type == ScrollRect::MovementType::Elastic) {
         // Pulled past the edge with resistance: less far than the pointer went.
         float over = held - c.y;
@@ -112,7 +114,9 @@ TEST_P(UiScrollLimits, KeepTheContentOverTheViewport) {
     h.StepSeconds(1.0f);
     EXPECT_NEAR(Y(), c.y, 1.0f);
     float n = scroll->verticalNormalizedPosition();
-    if (c.type != ScrollRect::MovementType::Unrestricted) EXPECT_NEAR(n, c.y == 0 ? 1.0f : 0.0f, 0.01f);
+    if (c.type != ScrollRect::MovementType::Unrestricted) {
+        EXPECT_NEAR(n, c.y == 0 ? 1.0f : 0.0f, 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ui, UiScrollLimits, ::testing::ValuesIn(kClampCases),

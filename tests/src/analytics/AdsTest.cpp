@@ -352,7 +352,9 @@ TEST_P(Consent, IsGivenOnlyWhereTheDialogDoesNotApply) {
     StartAds();
     EXPECT_EQ(fakes().ads.HasUserConsent(), c.consented);
     EXPECT_EQ(Engine::PlayerPrefs::HasKey("GDPR"), c.gdprStored || c.consented);
-    if (c.consented) EXPECT_TRUE(SaveManager::GetBool("GDPR"));
+    if (c.consented) {
+        EXPECT_TRUE(SaveManager::GetBool("GDPR"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, Consent,

@@ -143,7 +143,9 @@ TEST_P(HouseCrossings, TheBotCrossesAndWalksOn) {
     EXPECT_TRUE(bot->Agent()->isOnNavMesh());
     EXPECT_FALSE(bot->isNavMeshLink);
     EXPECT_FALSE(bot->InVentilation());
-    if (c.upward) EXPECT_GT(bot->Position().y, startY + 1.0f);
+    if (c.upward) {
+        EXPECT_GT(bot->Position().y, startY + 1.0f);
+    }
     // Patrol entered again after the crossing, then on to the old destination.
     auto afterLink = std::find(entered.begin(), entered.end(), c.state);
     ASSERT_NE(afterLink, entered.end());
@@ -228,7 +230,9 @@ TEST_F(BotLinksInHouse, APlayerCaughtWhileTheBotClimbsEndsTheClimb) {
     for (int i = 0; i < 7 * 60 && finished == 0; ++i) {
         patrolsBeforeTheEnd = std::count(entered.begin(), entered.end(), StateEnum::Patrol);
         h->Step();
-        if (finished == 0) ASSERT_EQ(Top(), StateEnum::Killing) << "frame " << i;
+        if (finished == 0) {
+            ASSERT_EQ(Top(), StateEnum::Killing) << "frame " << i;
+        }
     }
     EXPECT_EQ(finished, 100) << "caught";
     EXPECT_EQ(patrolsBeforeTheEnd, 0) << "the interrupted patrol is not entered";

@@ -313,7 +313,9 @@ TEST_P(Ducts, TheBotIsInTheDuctOnlyBetweenItsEnds) {
             marked = true;
             smallest = std::min(smallest, rig->localScale().x);
             // Walking the inside, the patrol entered again goes at its speed times the duct's factor.
-            if (c.twoLinks && !Link()) EXPECT_NEAR(bot->Agent()->speed(), 1.5f * bot->VentilationSpeedCoefficient, 1e-4f);
+            if (c.twoLinks && !Link()) {
+                EXPECT_NEAR(bot->Agent()->speed(), 1.5f * bot->VentilationSpeedCoefficient, 1e-4f);
+            }
         }
     }
     EXPECT_GE(bot->Position().z, 9.5f) << "through";

@@ -157,7 +157,9 @@ TEST_F(Voice, ThePlayerHearsTheBotAtFullVolumeOnHisFloorHalfFromAnotherAndNothin
         heard.clear();
         voice->PlaySound("lineA", false, 0);
         ASSERT_EQ(static_cast<int>(heard.size()), c.lines);
-        if (c.lines) EXPECT_FLOAT_EQ(heard[0].relVolume, c.volume);
+        if (c.lines) {
+            EXPECT_FLOAT_EQ(heard[0].relVolume, c.volume);
+        }
         h->StepSeconds(0.2f);  // past the repeat rule
     }
 }
@@ -179,7 +181,9 @@ TEST_F(Voice, TheCutOffStopsTheLastLineAndPlaysTheInterruptionAfterItsFade) {
     EXPECT_FLOAT_EQ(heard[1].delay, Character::BotSoundManager::kInterruptFade);
     h->StepSeconds(0.3f);
     for (const auto& item : manager->Pool())
-        if (item && item->Id() == "lineA") EXPECT_FALSE(item->IsPlaying()) << "faded out";
+        if (item && item->Id() == "lineA") {
+            EXPECT_FALSE(item->IsPlaying()) << "faded out";
+        }
 }
 
 TEST_F(Voice, TheRingCutsTheVoiceOffAndAnswersLaterAndLeavingTheHouseHasItsLine) {
@@ -245,7 +249,9 @@ TEST_F(VoiceScene, TheHousesVoiceSpeaksInEachStateItNamesAndTheDoorNeedsItsEntry
                 EXPECT_LE(line.Chance.from, line.Chance.to);
                 EXPECT_LE(line.Chance.to, 100);
             }
-        if (!s.botInStateSounds.empty()) EXPECT_GT(s.maxInterval, 0) << "in-state lines need a pause";
+        if (!s.botInStateSounds.empty()) {
+            EXPECT_GT(s.maxInterval, 0) << "in-state lines need a pause";
+        }
     }
     // The chase goes on through doors.
     EXPECT_TRUE(voice->config->GetSettings(StateEnum::Pursuit)->Ignores(StateEnum::InteractionDoors));

@@ -40,11 +40,6 @@ using namespace GameCore;
 using namespace GameCore::InteractiveObject;
 using Engine::GameObject;
 
-std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-    return s;
-}
-
 class EventObjects : public ::testing::Test {
 protected:
     void SetUp() override {

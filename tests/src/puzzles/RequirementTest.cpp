@@ -67,7 +67,9 @@ TEST_P(RequirementCases, ATapWithTheHeldKindMeetsTheRequirement) {
     EXPECT_EQ(cell->Value, c.active);
     EXPECT_EQ(!inventory().Hand().IsEmpty(), c.inHand);
     EXPECT_EQ(collider->enabled(), c.colliderOn);
-    if (!c.holdBall) EXPECT_TRUE(r->GetPlacedItem() == nullptr);
+    if (!c.holdBall) {
+        EXPECT_TRUE(r->GetPlacedItem() == nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, RequirementCases,
