@@ -9,7 +9,7 @@
 #include "GameCore/HideAndSeek/HidePlacement.h"
 #include "GameCore/HideAndSeek/HideState.h"
 #include "GameCore/InteractiveObject/IInteractionAnimated.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "GameCore/Quests/LocationType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -30,9 +30,7 @@ class BoolCellContainer;
 class MouseRotateAround;
 class PlayerAnimController;
 
-class HideObject : public Engine::Behaviour,
-                   public InteractiveObject::IInteractiveObject,
-                   public InteractiveObject::IInteractionAnimated {
+class HideObject : public InteractiveObject::InteractiveBehaviour, public InteractiveObject::IInteractionAnimated {
 public:
     using OnHideAction = GameCore::Action<HideObject*, bool>;
     // Raised with true when the player enters a place, with false when he leaves it.
@@ -59,8 +57,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* c) override;
-    Engine::Transform* transform() const override { return Engine::Component::transform(); }
-    const std::string& name() const override { return Engine::Component::name(); }
     // No initiator, or one tagged "Player": the player enters or leaves; any other: the bot opens.
     void Action(Engine::GameObject* initiator) override;
     InteractiveObject::InteractionAnimSettings& AnimStngs() override { return botAnimSettings; }

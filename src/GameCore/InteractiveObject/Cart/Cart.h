@@ -14,7 +14,7 @@
 #include "GameCore/InteractiveObject/Cart/DirectionForce.h"
 #include "GameCore/InteractiveObject/Cart/FramePlayerCollision.h"
 #include "GameCore/InteractiveObject/Cart/RayCollision.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -31,7 +31,7 @@ namespace GameCore::InteractiveObject {
 
 class VisualInteraction;
 
-class Cart : public Engine::Behaviour, public IInteractiveObject {
+class Cart : public InteractiveBehaviour {
 public:
     // The push force the player has while the cart touches anything.
     static constexpr float kContactPushForce = 5.0f;
@@ -89,8 +89,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClickOnObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClickOnObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;

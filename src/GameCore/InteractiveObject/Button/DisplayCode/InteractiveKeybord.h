@@ -8,7 +8,7 @@
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/InteractiveObject/Button/DisplayCode/IKeyBord.h"
 #include "GameCore/InteractiveObject/Button/DisplayCode/InteractiveKeybordSpecifications.h"
-#include "GameCore/InteractiveObject/IInteractiveObject.h"
+#include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -29,7 +29,7 @@ namespace GameCore::InteractiveObject::Button::DisplayCode {
 
 class InteractiveButton;
 
-class InteractiveKeybord : public Engine::Behaviour, public IKeyBord, public IInteractiveObject {
+class InteractiveKeybord : public InteractiveBehaviour, public IKeyBord {
 public:
     // Farthest a released pointer may press a key, metres.
     static constexpr float kPointerReach = 2.0f;
@@ -57,8 +57,6 @@ public:
 
     BoolCellContainer* CanClickOnObj() const override { return _canClickonObj.get(); }
     void set_CanClickOnObj(BoolCellContainer* cell) override { _canClickonObj.Reset(cell); }
-    Engine::Transform* transform() const override { return Engine::Behaviour::transform(); }
-    const std::string& name() const override { return Engine::Behaviour::name(); }
     void Action(Engine::GameObject* initiator) override;
 
     void Fields(Engine::FieldVisitor& f) override;
