@@ -41,16 +41,6 @@ protected:
         body = cart->GetComponent<Rigidbody>();
         visual = cart->GetComponent<VisualInteraction>();
     }
-    // Places the player at feet with the view at yaw and pitch (degrees, pitch up positive).
-    void Stand(const Vector3& feet, float yaw, float pitch = 0) {
-        player->TeleportTo(feet, true);
-        Look(yaw, pitch);
-        h->Step(5);
-    }
-    void Look(float yaw, float pitch) {
-        player->TargetLookAngles = Vector2(yaw, pitch);
-        player->LookAngles = player->TargetLookAngles;
-    }
     // Aims the view from the camera at a point.
     void LookAt(const Vector3& point) {
         Vector3 eye = Camera()->position();

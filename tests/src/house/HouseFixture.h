@@ -113,6 +113,19 @@ protected:
     // Modules that must be there before the scene is built (renderers join the render world).
     virtual void AddModules() {}
 
+    // The scene's player's view along yaw and pitch (degrees, pitch up positive), at once.
+    void Look(float yaw, float pitch = 0) {
+        player->TargetLookAngles = Vector2(yaw, pitch);
+        player->LookAngles = player->TargetLookAngles;
+    }
+    // The scene's player placed at feet with that view, then five frames to settle.
+    void Stand(const Vector3& feet, float yaw, float pitch = 0) {
+        player->TeleportTo(feet, true);
+        Look(yaw, pitch);
+        h->Step(5);
+    }
+    Vector3 At() const { return player->transform()->position(); }
+
     // Every layer a query sees but the player's own.
     static int NotPlayer() { return Physics::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Player")); }
 

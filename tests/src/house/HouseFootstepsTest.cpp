@@ -14,21 +14,11 @@ protected:
         HouseFixture::SetUp();
         h->Step(5);
     }
-    void Stand(const Vector3& feet, float yaw, float pitch = 0) {
-        player->TeleportTo(feet, true);
-        Look(yaw, pitch);
-        h->Step(5);
-    }
-    void Look(float yaw, float pitch) {
-        player->TargetLookAngles = Vector2(yaw, pitch);
-        player->LookAngles = player->TargetLookAngles;
-    }
     std::string Surface() {
         Amble::FootstepAsset::Data* d = player->CurrentFootstepData();
         return d ? d->name : "(none)";
     }
     std::string AssetPath() const { return player->Footstep().Asset() ? player->Footstep().Asset()->path() : "(none)"; }
-    Vector3 At() const { return player->transform()->position(); }
 };
 
 TEST_F(HouseFootsteps, EachFloorSoundsOfItsOwnSurface) {

@@ -108,7 +108,6 @@ TEST_F(HouseHiding, ThePlayerHidesAndComesOutWithStepsBobAndControlBack) {
 // Each kind of hiding place: the way in and the way out played on the player to their ends.
 class HouseHidingPlaces : public HouseHiding, public ::testing::WithParamInterface<const char*> {
 protected:
-    Vector3 At() const { return player->transform()->position(); }
     bool Playing(const char* state) const {
         return player->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
     }

@@ -31,12 +31,6 @@ protected:
         GameCore::GameEventManager::onFinishGame.UnSubscribe(onFinish);
         HouseFixture::TearDown();
     }
-    void Stand(const Vector3& feet, float yaw) {
-        player->TeleportTo(feet, true);
-        player->TargetLookAngles = Vector2(yaw, 0);
-        player->LookAngles = player->TargetLookAngles;
-        h->Step(5);
-    }
     void WalkForward(float seconds, bool crouched = false) {
         if (crouched) h->input().PressKey(KeyCode::C);
         h->Step(15);
@@ -46,7 +40,6 @@ protected:
         h->Step(10);
         if (crouched) h->input().ReleaseKey(KeyCode::C);
     }
-    Vector3 At() const { return player->transform()->position(); }
 
     int exits = 0, finished = 0;
     GameCore::Action<> onExit;

@@ -119,12 +119,6 @@ protected:
         return tag;
     }
     static ItemTag* ItemOfKind(ItemType kind) { return Items()->ItemPresenter()->GetItemTagByType(kind); }
-    void Stand(const Vector3& feet, float yaw, float pitch = 0) {
-        player->TeleportTo(feet, true);
-        player->TargetLookAngles = Vector2(yaw, pitch);
-        player->LookAngles = player->TargetLookAngles;
-        h->Step(5);
-    }
     bool Said(const std::string& term) const {
         for (const auto& m : messages)
             if (m == GameCore::LexiLoc::Localized(term)) return true;

@@ -39,19 +39,12 @@ protected:
         GameCore::GameEventManager::onFinishGame.UnSubscribe(onFinish);
         HouseFixture::TearDown();
     }
-    void Stand(const Vector3& feet, float yaw) {
-        player->TeleportTo(feet, true);
-        player->TargetLookAngles = Vector2(yaw, 0);
-        player->LookAngles = player->TargetLookAngles;
-        h->Step(5);
-    }
     void WalkForward(float seconds) {
         h->input().PressKey(KeyCode::W);
         h->StepSeconds(seconds);
         h->input().ReleaseKey(KeyCode::W);
         h->Step(5);
     }
-    Vector3 At() const { return player->transform()->position(); }
 
     RedRoomTrap* trap = nullptr;
     int finished = 0;

@@ -13,20 +13,12 @@ protected:
         HouseFixture::SetUp();
         h->Step(5);  // spawned and settled
     }
-    // Places the player at feet, looking along yaw with a level view.
-    void Stand(const Vector3& feet, float yaw) {
-        player->TeleportTo(feet, true);
-        player->TargetLookAngles = Vector2(yaw, 0);
-        player->LookAngles = player->TargetLookAngles;
-        h->Step(5);
-    }
     void WalkForward(float seconds) {
         h->input().PressKey(KeyCode::W);
         h->StepSeconds(seconds);
         h->input().ReleaseKey(KeyCode::W);
         h->Step(10);
     }
-    Vector3 At() const { return player->transform()->position(); }
 };
 
 TEST_F(HouseWalk, StandingThePlayerStopsAtTheLowBeamAndCrouchingPassesUnderIt) {
