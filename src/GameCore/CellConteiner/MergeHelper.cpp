@@ -10,7 +10,7 @@ namespace GameCore {
 std::shared_ptr<Tidepool::ICell<bool>> MergeHelper::Merge(const Rule& rule) {
     std::vector<Tidepool::ICell<bool>*> cells;
     std::vector<bool> expected;
-    for (const BoolInspectorCont& c : rule.Conditions) {
+    for (const BoolConditionCont& c : rule.Conditions) {
         BoolCellContainer* container = c.Cell.get();
         if (!container) continue;
         cells.push_back(&container->ICell());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameCore/CellConteiner/BoolInspectorCont.h"
+#include "GameCore/CellConteiner/BoolConditionCont.h"
 #include "Tidepool/Disposable.h"
 #include "Tidepool/ICell.h"
 #include "engine/core/Component.h"
@@ -14,7 +14,7 @@ namespace GameCore {
 class Rule : public Engine::Behaviour {
 public:
     bool invertResultValue = false;
-    std::vector<BoolInspectorCont> Conditions;
+    std::vector<BoolConditionCont> Conditions;
     BoolCellContainer* State() const { return _state.get(); }
 
     void Fields(Engine::FieldVisitor& f) override;

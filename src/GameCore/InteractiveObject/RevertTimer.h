@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
-#include "GameCore/CellConteiner/BoolInspectorCont.h"
+#include "GameCore/CellConteiner/BoolConditionCont.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ class RevertTimer : public Engine::Behaviour {
 public:
     float _reloadTime = 0;
     Engine::Ref<BoolCellContainer> _isActive;
-    std::vector<BoolInspectorCont> _targetConteins;
+    std::vector<BoolConditionCont> _targetConteins;
     Engine::Ref<Engine::TweenAnimation> _targetRuntime;
 
     // Every target's container holds its expected value.

@@ -4,7 +4,7 @@
 // and the state machines play their rewind states.
 #include <vector>
 
-#include "GameCore/CellConteiner/BoolInspectorCont.h"
+#include "GameCore/CellConteiner/BoolConditionCont.h"
 #include "GameCore/Objects/AnimController.h"
 #include "Tidepool/Disposable.h"
 #include "engine/core/Component.h"
@@ -18,7 +18,7 @@ namespace GameCore {
 
 class AnimationModule : public Engine::Behaviour {
 public:
-    BoolInspectorCont _observable;
+    BoolConditionCont _observable;
     std::vector<Engine::Ref<Engine::TweenAnimation>> _tweens;
     std::vector<AnimController> _animators;
 

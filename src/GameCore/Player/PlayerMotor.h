@@ -2,7 +2,7 @@
 // The legacy rigid-body player's motor: on every physics step it eases speed and capsule
 // height towards the posture's targets, places the camera, moves the kinematic body (or, on a
 // staircase, lifts it), turns the body and turns the camera with its pitch clamped.
-#include "GameCore/Player/CharacterSpecifications.h"
+#include "GameCore/Player/CharacterProperties.h"
 #include "GameCore/Player/PlayerState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,7 +23,7 @@ class StairsController;
 
 class PlayerMotor : public Engine::Behaviour {
 public:
-    CharacterSpecifications _charStats;
+    CharacterProperties _charStats;
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::Transform> ItemPos;
     Engine::Ref<StairsController> Stair;

@@ -44,12 +44,12 @@
 #include "GameCore/Item/Item.h"
 #include "GameCore/Item/StartUp.h"
 #include "GameCore/ItemSystemControllers/ResponseAreaController.h"
+#include "GameCore/Offer/OfferUserGroup.h"
 #include "GameCore/Quests/ItemLocationsCollector.h"
 #include "GameCore/Settings/GameSettings.h"
 #include "GameCore/Shop/Shop.h"
 #include "GameCore/Skills/SkillEventManager.h"
 #include "GameCore/Skills/SkillManager.h"
-#include "GameCore/SpecialOffer/SpecialOfferUserGroup.h"
 #include "GameCore/Tools/WardenSTone.h"
 #include "GameCore/User/BonusResPack.h"
 #include "GameCore/User/UserData.h"
@@ -263,8 +263,8 @@ void GameStatics::Reset() {
     // src/GameCore/Skills/SkillManager.h
     ::GameCore::SkillManager::Configs().clear();
     ::GameCore::SkillManager::UserSkills.clear();
-    // src/GameCore/SpecialOffer/SpecialOfferUserGroup.h
-    ::GameCore::SpecialOfferUserGroup::isRich_ = false;
+    // src/GameCore/Offer/OfferUserGroup.h
+    ::GameCore::OfferUserGroup::isRich_ = false;
     // src/GameCore/Tools/WardenSTone.h
     ::GameCore::WardenSTone<GameCore::SceneChanger>::instance.Reset();
     // src/GameCore/User/BonusResPack.h

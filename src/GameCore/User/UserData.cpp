@@ -5,7 +5,7 @@
 #include "Data/StartUserConfig.h"
 #include "GameCore/CommonSystem/GameLoadManager.h"
 #include "GameCore/CommonSystem/GameReference.h"
-#include "GameCore/SpecialOffer/SpecialOfferUserGroup.h"
+#include "GameCore/Offer/OfferUserGroup.h"
 #include "GameCore/User/SaveManager.h"
 #include "engine/core/EngineFields.h"
 #include "engine/core/Runtime.h"
@@ -54,7 +54,7 @@ void UserData::Awake() {
     OneGameSkillController =
         std::make_unique<GameCore::OneGameSkillController>(GameRandomSkillCollection, userBuffs, oneGameUserBuffs());
     GameLoadManager::MarkLoaded(GameLoadManager::GameElements::UserData);
-    set_IsRich(SpecialOfferUserGroup::IsRich());
+    set_IsRich(OfferUserGroup::IsRich());
 }
 
 ResPack& UserData::res() {

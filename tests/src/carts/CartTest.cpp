@@ -59,7 +59,7 @@ protected:
               { "type": "Engine.AudioSource", "playOnAwake": false, "loop": true },
               { "type": "GameCore.InteractiveObject.VisualInteraction", "Name": "Cart" },
               { "type": "GameCore.InteractiveObject.Cart", "_rayDistance": 1.0, "_canClickOnObj": "#can", "_requiredNumberWalls": 2,
-                "_specifications": { "HeightDifference": 0.5, "ForceImpulce": 4,
+                "_properties": { "HeightDifference": 0.5, "ForceImpulce": 4,
                   "ActiveCartState": { "Name": "Cart.Climb" }, "DisactiveCartState": { "Name": "Cart.Shove" } },
                 "animStarters": ["#front", "#back"], "minDelta": 0.01, "audioStep": 0.125 %CARTEXTRA% } ] },
           { "id": "front", "name": "ClimbFront", "parent": "cart", "position": [0, -0.3, 1.0] },

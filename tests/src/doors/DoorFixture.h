@@ -47,7 +47,7 @@ inline constexpr const char* kScene = R"({ "objects": [
   { "id": "gate", "name": "CanClick", "components": [{ "type": "GameCore.BoolCellContainer", "Value": true }] },
   { "id": "door", "name": "Door", "position": [%X%, 0, 0], "components": [
       { "type": "%TYPE%",
-        "_specifications": %SPEC%,
+        "_properties": %SPEC%,
         "_devSettings": { "DoorIsOpen": "#open", "DoorIsLock": "#lock", "CanClickOnDoor": "#gate", "Tween": "#leaf",
                           "LumoTweener": "#slide", "BarrageBot": "#barrier", "Portal": "#door", "doorHandle": "#leaf" },
         "_interactionAnimSettings": { "EnterPointList": ["#front", "#back"] } },

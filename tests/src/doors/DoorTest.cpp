@@ -306,7 +306,7 @@ TEST(DoorLoad, AMissingRequiredReferenceIsALoadErrorAndTheDoorStaysInert) {
     ASSERT_NE(h.LoadSceneJson(R"({ "objects": [
       { "id": "open", "name": "Open", "components": [{ "type": "GameCore.BoolCellContainer" }] },
       { "id": "door", "name": "Door", "components": [{ "type": "GameCore.InteractiveObject.Door.InteractiveBaseDoor",
-          "_specifications": { "IsDoorOpenWithPlayer": true, "BotCanOpen": true }, "_devSettings": { "DoorIsOpen": "#open" } }] } ] })"),
+          "_properties": { "IsDoorOpenWithPlayer": true, "BotCanOpen": true }, "_devSettings": { "DoorIsOpen": "#open" } }] } ] })"),
               nullptr);
     h.Step();
     EXPECT_GT(Engine::Debug::ErrorCount(), 0);

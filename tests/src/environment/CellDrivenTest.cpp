@@ -92,7 +92,7 @@ TEST_F(EnvironmentFixture, OnClickHandlerPlaysAFrameAfterEachTapWhicheverWayTheC
 
 class RevertTimerTest : public EnvironmentFixture {
 protected:
-    RevertTimer* Timer(BoolCellContainer* active, std::vector<GameCore::BoolInspectorCont> targets, float reload) {
+    RevertTimer* Timer(BoolCellContainer* active, std::vector<GameCore::BoolConditionCont> targets, float reload) {
         auto* t = Inactive<RevertTimer>("Lever");
         t->_isActive = active;
         t->_targetConteins = std::move(targets);

@@ -294,7 +294,7 @@ TEST_P(HouseKeypadPointer, TheCodeReadOffTheDisplayOpensTheBedroom) {
     EXPECT_FALSE(Pad()->_playerInvolved) << "stepped back";
     EXPECT_FALSE(player->GetComponent<GameCore::PlayerAnimController>()->AnimationMode()) << "controls back";
     EXPECT_EQ(GameCore::UI::UIManager::StateId(), GameCore::UI::ScreenStateEnum::InGame);
-    EXPECT_EQ(Signal(), Pad()->_specifications.EnterSignal.color);
+    EXPECT_EQ(Signal(), Pad()->_properties.EnterSignal.color);
     EXPECT_EQ(BedroomOnPatrol(), 1) << "in the rounds once";
     EXPECT_FALSE(DoorNamed("BedroomDoor")->DevSettings().DoorIsLock->Cell.value());
 
@@ -311,7 +311,7 @@ TEST_P(HouseKeypadPointer, AWrongCodeFlashesTheErrorColourAndTheDoorStaysLocked)
     StepUp();
     Type(wrong);
     Release("Enter");
-    EXPECT_EQ(Signal(), Pad()->_specifications.ErrorSignal.color);
+    EXPECT_EQ(Signal(), Pad()->_properties.ErrorSignal.color);
     EXPECT_EQ(Typed(), wrong) << "the digits stay";
     EXPECT_TRUE(Pad()->_playerInvolved) << "still at the keypad";
     h->StepSeconds(1.2f);
@@ -471,7 +471,7 @@ TEST_P(HouseByDifficulty, TheValveGoesIntoItsSocketWithItsShadowShownBefore) {
     ASSERT_EQ(socket != nullptr, GetParam().socket);
     if (!socket) return;
     auto* r = socket->GetComponent<GameCore::InteractiveObject::RequareObject::ItemRequareObject>();
-    EXPECT_EQ(r->_specifications.TargetItemType, ItemType::Valve) << "the template's kind";
+    EXPECT_EQ(r->_properties.TargetItemType, ItemType::Valve) << "the template's kind";
     ASSERT_NE(r->_viewItemTag.get(), nullptr);
     GameObject* shadow = r->_viewItemTag->gameObject();
     EXPECT_FALSE(shadow->activeSelf());

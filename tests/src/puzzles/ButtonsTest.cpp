@@ -73,7 +73,7 @@ class TweenButtons : public Buttons, public ::testing::WithParamInterface<TweenC
 TEST_P(TweenButtons, TapsFollowTheLockAndTheTurnOffFlags) {
     const TweenCase& c = GetParam();
     std::string spec = R"({ "type": "GameCore.InteractiveObject.Button.InteractiveTweenButton", "CanClickOnButton": "#can", "IsActive": "#on",
-        "IsLock": "#lock", "_colliders": ["#btn"], "_specifications": { "IsOpenWithPlayer": %OPEN%, "IsCantTurnOff": %CANT%,
+        "IsLock": "#lock", "_colliders": ["#btn"], "_properties": { "IsOpenWithPlayer": %OPEN%, "IsCantTurnOff": %CANT%,
         "IsRewertCantTurnOff": %REV%, "LockMessage": "Btn.Lock", "SuccessMessage": "Btn.Ok" } })";
     spec = Replace(Replace(Replace(spec, "%OPEN%", c.openWithPlayer ? "true" : "false"), "%CANT%", c.cantTurnOff ? "true" : "false"),
                    "%REV%", c.revert ? "true" : "false");
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Buttons, AClosedButtonCellMakesATapDoNothing) {
     std::string spec = R"({ "type": "GameCore.InteractiveObject.Button.InteractiveTweenButton", "CanClickOnButton": "#can", "IsActive": "#on",
-        "IsLock": "#lock", "_specifications": { "IsOpenWithPlayer": true } })";
+        "IsLock": "#lock", "_properties": { "IsOpenWithPlayer": true } })";
     Load(spec);
     GameObject::Find("Can")->GetComponent<BoolCellContainer>()->SetValue(false);
     GameObject::Find("Button")->GetComponent<InteractiveTweenButton>()->Action(nullptr);
@@ -110,7 +110,7 @@ protected:
     void LoadCollision(bool cantTurnOff, bool ghostOff) {
         std::string spec = R"({ "type": "GameCore.InteractiveObject.Button.InteractiveCollisionButton", "CanClickOnButton": "#can",
             "IsActive": "#on", "_colliders": ["#btn"], "isNeedDisableGhost": %GHOST%,
-            "_specifications": { "TargetItemType": 2, "IsCantTurnOff": %CANT%, "LockMessage": "Btn.Lock" } })";
+            "_properties": { "TargetItemType": 2, "IsCantTurnOff": %CANT%, "LockMessage": "Btn.Lock" } })";
         Load(Replace(Replace(spec, "%CANT%", cantTurnOff ? "true" : "false"), "%GHOST%", ghostOff ? "true" : "false"));
         button = GameObject::Find("Button")->GetComponent<InteractiveCollisionButton>();
     }

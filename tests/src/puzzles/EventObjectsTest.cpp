@@ -240,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, PianoLure,
 TEST_F(EventObjects, WithOneRunTheStartStateAndTheFirstChangeActAndNoLaterOne) {
     Load(std::string(kCells) + R"(, { "id": "lamp", "name": "Lamp" },
       { "name": "Switch", "components": [{ "type": "GameCore.InteractiveObject.SetDisableObject", "_isActive": "#b",
-          "_specifications": { "TargetState": 0, "Objects": ["#lamp"], "OneRun": true } }] })");
+          "_properties": { "TargetState": 0, "Objects": ["#lamp"], "OneRun": true } }] })");
     // Found through the switch: a hidden object is not found by name.
-    GameObject* lamp = Get<SetDisableObject>("Switch")->_specifications.Objects[0].get();
+    GameObject* lamp = Get<SetDisableObject>("Switch")->_properties.Objects[0].get();
     ASSERT_NE(lamp, nullptr);
     EXPECT_FALSE(lamp->activeSelf());
     Cell("B")->SetValue(true);
@@ -254,8 +254,8 @@ TEST_F(EventObjects, WithOneRunTheStartStateAndTheFirstChangeActAndNoLaterOne) {
 TEST_F(EventObjects, TheInverseStateFollowsEveryChangeWithoutOneRun) {
     Load(std::string(kCells) + R"(, { "id": "lamp", "name": "Lamp" },
       { "name": "Switch", "components": [{ "type": "GameCore.InteractiveObject.SetDisableObject", "_isActive": "#b",
-          "_specifications": { "TargetState": 1, "Objects": ["#lamp"] } }] })");
-    GameObject* lamp = Get<SetDisableObject>("Switch")->_specifications.Objects[0].get();
+          "_properties": { "TargetState": 1, "Objects": ["#lamp"] } }] })");
+    GameObject* lamp = Get<SetDisableObject>("Switch")->_properties.Objects[0].get();
     ASSERT_NE(lamp, nullptr);
     EXPECT_TRUE(lamp->activeSelf());
     Cell("B")->SetValue(true);

@@ -51,7 +51,7 @@ constexpr const char* kScene = R"({ "objects": [
       { "type": "GameCore.InteractiveObject.InteractionEvent", "baseEvent": "OpenBedroom" },
       { "type": "GameCore.InteractiveObject.Button.DisplayCode.InteractiveKeybord", "isActive": "#solved", "_text": "#label",
         "_display": "#screen", "_timeShowSignal": 0.5, "Keys": ["#k1", "#k2", "#enter", "#clear", "#far"],
-        "_specifications": { "ErrorSignal": { "color": [1, 0, 0, 1] }, "EnterSignal": { "color": [0, 1, 0, 1] },
+        "_properties": { "ErrorSignal": { "color": [1, 0, 0, 1] }, "EnterSignal": { "color": [0, 1, 0, 1] },
           "_active": { "Name": "Pad.Leave" }, "_sleep": { "Name": "Pad.Use" } } } ] },
   { "id": "k1", "name": "Key1", "layer": "NumPad", "position": [-0.1, 0, 1], "components": [
       { "type": "Engine.BoxCollider", "size": [0.05, 0.05, 0.02] },

@@ -29,16 +29,16 @@ protected:
         r->isActive.Reset(cell);
         r->CanClick.Reset(clickable);
         r->_colliders.emplace_back(collider);
-        r->_specifications.TargetItemType = ItemType::Ball;
-        r->_specifications.GetItem = getItem;
-        r->_specifications.CanPickUpItem = canPickUp;
-        r->_specifications.DisactiveItem = disactive;
-        r->_specifications.TargetTransform.Reset(holder->transform());
-        r->_specifications.ErrorMessage = "Need.Ball";
+        r->_properties.TargetItemType = ItemType::Ball;
+        r->_properties.GetItem = getItem;
+        r->_properties.CanPickUpItem = canPickUp;
+        r->_properties.DisactiveItem = disactive;
+        r->_properties.TargetTransform.Reset(holder->transform());
+        r->_properties.ErrorMessage = "Need.Ball";
         if (shadow) {
-            r->_specifications.ViewItemShadow = true;
+            r->_properties.ViewItemShadow = true;
             ItemTag* tpl = Spawn(ItemType::Ball, {0, 1, 3});
-            r->_specifications.ItemTag.Reset(tpl);
+            r->_properties.ItemTag.Reset(tpl);
         }
         go->SetActive(true);
         h->Step(2);
@@ -147,7 +147,7 @@ TEST_F(Requirement, TheObjectIsDeactivatedThreePhysicsStepsAfterSuccess) {
 TEST_F(Requirement, TheShadowShowsOnlyWhileClickableAndTheWantedKindIsHeld) {
     auto* r = Make(true, false, true);
     ASSERT_NE(r->_viewItemTag.get(), nullptr);
-    EXPECT_EQ(r->_specifications.TargetItemType, ItemType::Ball);
+    EXPECT_EQ(r->_properties.TargetItemType, ItemType::Ball);
     GameObject* shadow = r->_viewItemTag->gameObject();
     EXPECT_FALSE(shadow->activeSelf());
     Hold(ItemType::Ball);

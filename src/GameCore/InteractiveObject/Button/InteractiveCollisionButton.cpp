@@ -20,7 +20,7 @@ ENGINE_REGISTER(InteractiveCollisionButton, "GameCore.InteractiveObject.Button.I
     .Base("Engine.Behaviour");
 
 void InteractiveCollisionButton::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("_isTrigger", _isTrigger);
     f("_colliders", _colliders);
     f("CanClickOnButton", CanClickOnButton);
@@ -48,7 +48,7 @@ void InteractiveCollisionButton::OnActive(bool value) {
 }
 
 void InteractiveCollisionButton::Disable() {
-    if (!_specifications.IsCantTurnOff) return;
+    if (!_properties.IsCantTurnOff) return;
     for (auto& c : _colliders)
         if (c) c->set_enabled(false);
 }
@@ -69,14 +69,14 @@ void InteractiveCollisionButton::OnTriggerEnter(Engine::Collider* other) {
 }
 
 void InteractiveCollisionButton::Apply(Item::ItemTag* item) {
-    if (!item || item->ItemType() != _specifications.TargetItemType) return;
+    if (!item || item->ItemType() != _properties.TargetItemType) return;
     IsActive->SetValue(!IsActive->Cell.value());
     Disable();
-    Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_specifications.TargetItemType)));
+    Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_properties.TargetItemType)));
 }
 
 void InteractiveCollisionButton::Action(Engine::GameObject*) {
-    UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.LockMessage));
+    UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.LockMessage));
 }
 
 }  // namespace GameCore::InteractiveObject::Button

@@ -39,7 +39,7 @@ struct InteractiveCollisionButtonEditor {
 
 class InteractiveCollisionButton : public InteractiveBehaviour {
 public:
-    InteractiveCollisionButtonEditor _specifications;
+    InteractiveCollisionButtonEditor _properties;
     bool _isTrigger = false;
     std::vector<Engine::Ref<Engine::Collider>> _colliders;
     Engine::Ref<BoolCellContainer> CanClickOnButton;

@@ -16,7 +16,7 @@ namespace GameCore::InteractiveObject::Button {
 ENGINE_REGISTER(InteractiveTweenButton, "GameCore.InteractiveObject.Button.InteractiveTweenButton").Base("Engine.Behaviour");
 
 void InteractiveTweenButton::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("CanClickOnButton", CanClickOnButton);
     f("IsActive", IsActive);
     f("IsLock", IsLock);
@@ -48,11 +48,11 @@ void InteractiveTweenButton::OnActive(bool value) {
         else Tween->PlayBackward();
     }
     if (started_)
-        DisableColliders((value != _specifications.IsRewertCantTurnOff) && !_specifications.IsCantTurnOff);
+        DisableColliders((value != _properties.IsRewertCantTurnOff) && !_properties.IsCantTurnOff);
 }
 
 void InteractiveTweenButton::DisableColliders(bool value) {
-    if (!_specifications.IsCantTurnOff && !_specifications.IsRewertCantTurnOff) return;
+    if (!_properties.IsCantTurnOff && !_properties.IsRewertCantTurnOff) return;
     for (auto& c : _colliders)
         if (c) c->set_enabled(value);
 }
@@ -60,11 +60,11 @@ void InteractiveTweenButton::DisableColliders(bool value) {
 void InteractiveTweenButton::Action(Engine::GameObject*) {
     if (lighting && lighting->activeSelf()) lighting->SetActive(false);
     if (!CanClickOnButton || !CanClickOnButton->Cell.value()) return;
-    if (IsLock && !IsLock->Cell.value() && _specifications.IsOpenWithPlayer) {
+    if (IsLock && !IsLock->Cell.value() && _properties.IsOpenWithPlayer) {
         IsActive->SetValue(!IsActive->Cell.value());
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.SuccessMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.SuccessMessage));
     } else {
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.LockMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.LockMessage));
     }
 }
 

@@ -37,7 +37,7 @@ struct InteractiveBaseButtonEditor {
 
 class InteractiveTweenButton : public InteractiveBehaviour {
 public:
-    InteractiveBaseButtonEditor _specifications;
+    InteractiveBaseButtonEditor _properties;
     Engine::Ref<BoolCellContainer> CanClickOnButton;
     Engine::Ref<BoolCellContainer> IsActive;
     Engine::Ref<BoolCellContainer> IsLock;

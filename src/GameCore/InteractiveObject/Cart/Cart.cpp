@@ -29,7 +29,7 @@ Engine::Vector3 Planar(const Engine::Vector3& v) { return Engine::Vector3(v.x, 0
 }  // namespace
 
 void Cart::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("_rayDistance", _rayDistance);
     f("_canClickOnObj", _canClickOnObj);
     f("_requiredNumberWalls", _requiredNumberWalls);
@@ -115,7 +115,7 @@ bool Cart::CheckTwoCollision() {
 bool Cart::CanPlayerUseCartSpline() const {
     Engine::Transform* p = PlayerTransform();
     if (!p || animStarters.empty() || !animStarters.front()) return false;
-    return std::fabs(p->position().y - animStarters.front()->position().y) < _specifications.HeightDifference;
+    return std::fabs(p->position().y - animStarters.front()->position().y) < _properties.HeightDifference;
 }
 
 std::optional<DirectionForce> Cart::GetFreeDirection() {
@@ -139,7 +139,7 @@ std::optional<DirectionForce> Cart::GetFreeDirection() {
 void Cart::Action(Engine::GameObject*) {
     if (CheckTwoCollision()) {
         if (std::optional<DirectionForce> side = GetFreeDirection()) {
-            if (auto* rb = _rb.get()) rb->AddForce(GetTransformByDir(*side) * _specifications.ForceImpulce, Engine::ForceMode::Impulse);
+            if (auto* rb = _rb.get()) rb->AddForce(GetTransformByDir(*side) * _properties.ForceImpulce, Engine::ForceMode::Impulse);
             return;
         }
         // Every side blocked: nothing to shove along, so the tap climbs as on a free cart.
@@ -180,7 +180,7 @@ void Cart::FixedUpdate() {
     if (!_playerOnTrigger) return;
     UpdateCollisions();
     if (auto* visual = _visualInteraction.get()) {
-        visual->SetValue(CheckTwoCollision() ? _specifications.DisactiveCartState : _specifications.ActiveCartState);
+        visual->SetValue(CheckTwoCollision() ? _properties.DisactiveCartState : _properties.ActiveCartState);
         visual->set_enabled(CanPlayerUseCartSpline());
     }
 }

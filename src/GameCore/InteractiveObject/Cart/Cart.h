@@ -41,7 +41,7 @@ public:
     // Climb points this far or farther from the player are not taken.
     static constexpr float kMaxStarterDistance = 1000.0f;
 
-    CartEditor _specifications;
+    CartEditor _properties;
     float _rayDistance = 0.5f;
     Engine::Ref<BoolCellContainer> _canClickOnObj;
     int _requiredNumberWalls = 2;

@@ -34,7 +34,7 @@ ENGINE_REGISTER(InteractiveBaseDoor, "GameCore.InteractiveObject.Door.Interactiv
     .Op("OnTweenFinished", &InteractiveBaseDoor::OnTweenFinished);
 
 void InteractiveBaseDoor::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("_devSettings", _devSettings);
     f("_interactionAnimSettings", _interactionAnimSettings);
     f("lighting", lighting);
@@ -49,7 +49,7 @@ void InteractiveBaseDoor::Awake() {
     if (!_devSettings.LumoTweener) missing += " LumoTweener";
     if (!_devSettings.BarrageBot) missing += " BarrageBot";
     if (!_devSettings.Portal) missing += " Portal";
-    if (!_specifications.BotCanOpen && !_devSettings.DoorIsLock) missing += " DoorIsLock";
+    if (!_properties.BotCanOpen && !_devSettings.DoorIsLock) missing += " DoorIsLock";
     if (!missing.empty()) {
         // An inert door rather than one that half works.
         _valid = false;
@@ -67,7 +67,7 @@ void InteractiveBaseDoor::Init() {
     _occlPortal.Reset(GetComponent<Engine::OcclusionPortal>());
     _openBinding = _devSettings.DoorIsOpen->Cell.Bind(Tidepool::Callback<bool>(this, &InteractiveBaseDoor::OnOpenChanged));
     Tidepool::ReactiveUI::SetActiveSafe(_devSettings.BarrageBot, false);
-    if (!_specifications.BotCanOpen) {
+    if (!_properties.BotCanOpen) {
         Tidepool::ReactiveUI::SetActiveSafe(_devSettings.BarrageBot, true);
         _lockListener =
             _devSettings.DoorIsLock->Cell.ListenUpdates(Tidepool::Callback<bool>(this, &InteractiveBaseDoor::OnLockChanged));
@@ -117,9 +117,9 @@ void InteractiveBaseDoor::Action(Engine::GameObject* initiator) {
     if (!openState) return;
     if (openState->Cell.value() && Engine::Time::time() - LastOpenTime < 1.0f) return;
     if (BoolCellContainer* gate = _devSettings.CanClickOnDoor.get(); gate && !gate->Cell.value()) return;
-    if (!_specifications.IsDoorOpenWithPlayer) {
+    if (!_properties.IsDoorOpenWithPlayer) {
         StartShaking();
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.LockMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.LockMessage));
         return;
     }
     BoolCellContainer* lock = _devSettings.DoorIsLock.get();
@@ -134,26 +134,26 @@ void InteractiveBaseDoor::Action(Engine::GameObject* initiator) {
         openState->SetValue(false);
         return;
     }
-    const KeySettings& key = _specifications.KeySettings;
+    const KeySettings& key = _properties.KeySettings;
     if (key.RequireKey) {
         Item::Inventory* inventory = Inventory();
         const auto* held = inventory ? inventory->Hand().Item().get() : nullptr;
         if (inventory && inventory->Hand().IsBusy() && held && held->Type() == key.ItemType) {
             PickItem();
             StartRoutine(KeyAnimOpenDoor());
-            UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.UnlockMessage));
+            UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.UnlockMessage));
             if (lightingUntilOpen) SwitchOffLighting();
             return;
         }
-        UIEventManager::OnInGameItemMessage.Invoke(_specifications.LockMessage, key.ItemType);
+        UIEventManager::OnInGameItemMessage.Invoke(_properties.LockMessage, key.ItemType);
     } else {
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.LockMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.LockMessage));
     }
     StartShaking();
 }
 
 void InteractiveBaseDoor::BotAction(bool isOpenedDoor) {
-    if (!_valid || !_specifications.IsDoorOpenWithPlayer) return;
+    if (!_valid || !_properties.IsDoorOpenWithPlayer) return;
     if (::Character::Bot* bot = BotStatus::Bot()) _player.Reset(bot->transform());
     BoolCellContainer* openState = _devSettings.DoorIsOpen.get();
     // Only a change is the bot's: a request for the state the door is already in must not
@@ -166,7 +166,7 @@ void InteractiveBaseDoor::BotAction(bool isOpenedDoor) {
 // ---------------------------------------------------------------- swings
 
 float InteractiveBaseDoor::GetDir(const Engine::Vector3& p) const {
-    switch (_specifications.OpeningDirection) {
+    switch (_properties.OpeningDirection) {
         case OpeningDirection::Out:
             return 1;
         case OpeningDirection::In:
@@ -187,7 +187,7 @@ void InteractiveBaseDoor::OpenDoor(const Engine::Vector3& playerForward) {
     Engine::Vector3 e = tween->transform()->localEulerAngles();
     tween->SetStartValue(Engine::Vector3(std::trunc(e.x), Wrap180(e.y), std::trunc(e.z)));
     Engine::Vector3 target = tween->endValue();
-    target.y = dir > 0 ? -_specifications.MaxOpenAngle : _specifications.MaxOpenAngle;
+    target.y = dir > 0 ? -_properties.MaxOpenAngle : _properties.MaxOpenAngle;
     tween->SetEndValue(target);
     tween->set_enabled(true);
     _isOpen = true;
@@ -259,7 +259,7 @@ void InteractiveBaseDoor::Update() { DoorStep(); }
 
 void InteractiveBaseDoor::DoorStep() {
     if (!_started) return;
-    if (!_specifications.BotCanOpen && _devSettings.DoorIsLock && _devSettings.DoorIsLock->Value) return;
+    if (!_properties.BotCanOpen && _devSettings.DoorIsLock && _devSettings.DoorIsLock->Value) return;
     Engine::TweenAnimation* tween = _devSettings.Tween.get();
     if (!tween || !tween->enabled()) return;
     float t = tween->progress();
@@ -268,7 +268,7 @@ void InteractiveBaseDoor::DoorStep() {
 }
 
 void InteractiveBaseDoor::DisableCollider() {
-    if (!_specifications.IsDisactiveDoorOnActive) return;
+    if (!_properties.IsDisactiveDoorOnActive) return;
     for (Engine::Collider* c : GetComponentsInChildren<Engine::Collider>(false))
         if (c) c->gameObject()->set_tag("Used");
 }
@@ -288,11 +288,11 @@ void InteractiveBaseDoor::PickItem() {
     _item = item;
     if (tag && Engine::Alive(tag->gameObject())) {
         Engine::Transform* t = tag->transform();
-        if (Engine::GameObject* lockObject = _specifications.KeySettings.targetObject.get()) {
+        if (Engine::GameObject* lockObject = _properties.KeySettings.targetObject.get()) {
             t->SetParent(lockObject->transform(), false);
             t->set_localPosition(Engine::Vector3::zero);
             t->set_localRotation(Engine::Quaternion::identity);
-            float s = _specifications.KeySettings.KeySize;
+            float s = _properties.KeySettings.KeySize;
             t->set_localScale(Engine::Vector3(s, s, s));
         }
         tag->SetActivePhysics(false);
@@ -303,7 +303,7 @@ void InteractiveBaseDoor::PickItem() {
 Engine::Routine InteractiveBaseDoor::KeyAnimOpenDoor() {
     _devSettings.DoorIsLock->SetValue(false);
     co_await Engine::WaitForEndOfFrame{};
-    const KeySettings& key = _specifications.KeySettings;
+    const KeySettings& key = _properties.KeySettings;
     float steps = key.TimeAnim / Engine::Time::fixedDeltaTime();
     float delta = steps > 0 ? key.Angle / steps : key.Angle;
     if (!(delta > 0)) co_return;
@@ -327,7 +327,7 @@ void InteractiveBaseDoor::StartShaking() {
 
 Engine::Routine InteractiveBaseDoor::Shaking() {
     Engine::Transform* door = GetDoorTransform();
-    const ShakingSettings& s = _specifications.ShakingSettings;
+    const ShakingSettings& s = _properties.ShakingSettings;
     float velocity = 0;
     float sign = 1;
     float iteration = 1;

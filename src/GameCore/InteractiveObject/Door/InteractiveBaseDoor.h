@@ -33,12 +33,12 @@ public:
     // The bot opens (true) or closes (false) the door; ignored when the player cannot open it.
     void BotAction(bool isOpenedDoor);
 
-    bool IsDoorOpenWithPlayer() const { return _specifications.IsDoorOpenWithPlayer; }
-    bool IsDisactiveDoorOnActive() const { return _specifications.IsDisactiveDoorOnActive; }
-    bool CanBotOpenDoor() const { return _specifications.BotCanOpen; }
+    bool IsDoorOpenWithPlayer() const { return _properties.IsDoorOpenWithPlayer; }
+    bool IsDisactiveDoorOnActive() const { return _properties.IsDisactiveDoorOnActive; }
+    bool CanBotOpenDoor() const { return _properties.BotCanOpen; }
     BoolCellContainer* DoorIsOpen() const { return _devSettings.DoorIsOpen.get(); }
     Engine::Transform* DoorHandle() const { return _devSettings.doorHandle.get(); }
-    InteractiveBaseDoorEditor& Specifications() { return _specifications; }
+    InteractiveBaseDoorEditor& Properties() { return _properties; }
     DeveloperSettings& DevSettings() { return _devSettings; }
     bool IsShaking() const { return _shaking.IsRunning(); }
     bool IsOpenSwing() const { return _isOpen; }
@@ -70,7 +70,7 @@ protected:
     // What a shake turns.
     virtual Engine::Transform* GetDoorTransform();
 
-    InteractiveBaseDoorEditor _specifications;
+    InteractiveBaseDoorEditor _properties;
     DeveloperSettings _devSettings;
     InteractionAnimSettings _interactionAnimSettings;
     Engine::Ref<Engine::GameObject> lighting;

@@ -10,7 +10,7 @@ namespace GameCore::InteractiveObject {
 ENGINE_REGISTER(SetDisableObject, "GameCore.InteractiveObject.SetDisableObject").Base("Engine.Behaviour");
 
 void SetDisableObject::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("_isActive", _isActive);
     f("isFirstRun", isFirstRun);
 }
@@ -28,10 +28,10 @@ void SetDisableObject::Start() {
 void SetDisableObject::OnDestroy() { binding_.Dispose(); }
 
 void SetDisableObject::OnValue(bool value) {
-    if (_specifications.OneRun && !isFirstRun) return;
-    const bool active = _specifications.TargetState == DisableState::Active ? value : !value;
-    for (auto& o : _specifications.Objects) Tidepool::ReactiveUI::SetActiveSafe(o, active);
-    for (auto& c : _specifications.Components)
+    if (_properties.OneRun && !isFirstRun) return;
+    const bool active = _properties.TargetState == DisableState::Active ? value : !value;
+    for (auto& o : _properties.Objects) Tidepool::ReactiveUI::SetActiveSafe(o, active);
+    for (auto& c : _properties.Components)
         if (c) c->set_enabled(active);
     isFirstRun = false;
 }

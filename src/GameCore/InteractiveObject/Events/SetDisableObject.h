@@ -29,7 +29,7 @@ struct SetDisableObjectEditor {
 
 class SetDisableObject : public Engine::Behaviour {
 public:
-    SetDisableObjectEditor _specifications;
+    SetDisableObjectEditor _properties;
     Engine::Ref<BoolCellContainer> _isActive;
     bool isFirstRun = true;
 

@@ -40,7 +40,7 @@ void ItemRequareObject::ItemRequareObjectEditor::Fields(Engine::FieldVisitor& f)
 }
 
 void ItemRequareObject::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("CanClick", CanClick);
     f("isActive", isActive);
     f("_colliders", _colliders);
@@ -65,26 +65,26 @@ void ItemRequareObject::OnDestroy() {
 
 Engine::Routine ItemRequareObject::RunForStart() {
     co_await Engine::WaitForFixedUpdate{};
-    Item::ItemTag* tpl = _specifications.ItemTag.get();
+    Item::ItemTag* tpl = _properties.ItemTag.get();
     if (!tpl) co_return;
-    _specifications.TargetItemType = tpl->ItemType();
-    if (Engine::Transform* holder = _specifications.TargetTransform.get()) {
+    _properties.TargetItemType = tpl->ItemType();
+    if (Engine::Transform* holder = _properties.TargetTransform.get()) {
         holder->set_position(tpl->transform()->position());
         holder->set_rotation(tpl->transform()->rotation());
     }
     Engine::Object::Destroy(tpl->gameObject());
-    _specifications.ItemTag.Reset(nullptr);
-    if (!_specifications.ViewItemShadow) co_return;
+    _properties.ItemTag.Reset(nullptr);
+    if (!_properties.ViewItemShadow) co_return;
     if (Item::StartUp* root = Item::StartUp::Instance(); root && root->ItemGenerator()) {
-        Item::ItemTag* shadow = root->ItemGenerator()->GenerateItem(_specifications.TargetItemType,
-                                                                    _specifications.TargetTransform.get());
+        Item::ItemTag* shadow = root->ItemGenerator()->GenerateItem(_properties.TargetItemType,
+                                                                    _properties.TargetTransform.get());
         _viewItemTag.Reset(shadow);
         if (shadow) {
             shadow->SetActivePhysics(false);
-            if (_specifications.TargetMaterialShadow)
+            if (_properties.TargetMaterialShadow)
                 for (auto* r : shadow->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
                     std::vector<std::shared_ptr<Engine::Material>> mats(std::max<size_t>(1, r->sharedMaterials().size()),
-                                                                        _specifications.TargetMaterialShadow);
+                                                                        _properties.TargetMaterialShadow);
                     r->set_sharedMaterials(std::move(mats));
                 }
         }
@@ -118,38 +118,38 @@ void ItemRequareObject::ShowShadow(bool shown) {
 bool ItemRequareObject::HoldsWanted() const {
     if (!_inventory) return false;
     const Item::IHand& hand = _inventory->Hand();
-    return hand.IsBusy() && hand.Item() && hand.Item()->Type() == _specifications.TargetItemType;
+    return hand.IsBusy() && hand.Item() && hand.Item()->Type() == _properties.TargetItemType;
 }
 
 void ItemRequareObject::Action(Engine::GameObject*) {
     if (lighting && lighting->activeSelf()) lighting->SetActive(false);
-    if (_specifications.CanPickUpItem && isActive->Value && _item) {
+    if (_properties.CanPickUpItem && isActive->Value && _item) {
         RevertItem();
         return;
     }
     if (HoldsWanted()) {
-        if (_specifications.GetItem) {
+        if (_properties.GetItem) {
             PickItem();
         } else {
             isActive->Value = !isActive->Value;
-            Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_specifications.TargetItemType)));
+            Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_properties.TargetItemType)));
         }
-        if (!_specifications.CanPickUpItem)
+        if (!_properties.CanPickUpItem)
             for (auto& c : _colliders)
                 if (c) c->set_enabled(false);
-        if (_specifications.DisactiveItem) {
+        if (_properties.DisactiveItem) {
             Engine::Ref<Engine::GameObject> self(gameObject());
             // Run on the application root so that it outlives this object; on itself without one.
             if (GameReference* ref = GameReference::Inst()) ref->StartRoutine(DisactivePlayer(self));
             else StartRoutine(DisactivePlayer(self));
         }
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.SuccessMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.SuccessMessage));
         return;
     }
-    if (_specifications.CanShowItemMessage)
-        UIEventManager::OnInGameItemMessage.Invoke(_specifications.ErrorMessage, _specifications.TargetItemType);
+    if (_properties.CanShowItemMessage)
+        UIEventManager::OnInGameItemMessage.Invoke(_properties.ErrorMessage, _properties.TargetItemType);
     else
-        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_specifications.ErrorMessage));
+        UIEventManager::OnIngameMessage.Invoke(LexiLoc::Localized(_properties.ErrorMessage));
 }
 
 Engine::Routine ItemRequareObject::DisactivePlayer(Engine::Ref<Engine::GameObject> target) {
@@ -168,18 +168,18 @@ void ItemRequareObject::PickItem() {
     _item = item;
     isActive->Value = true;
     if (tag && Engine::Alive(tag->gameObject())) {
-        if (Engine::Transform* holder = _specifications.TargetTransform.get()) {
+        if (Engine::Transform* holder = _properties.TargetTransform.get()) {
             Tidepool::ReactiveUI::SetActiveSafe(holder->gameObject(), true);
             Engine::Transform* t = tag->transform();
             t->SetParent(holder, false);
             t->set_localPosition(Engine::Vector3(0, 0, 0));
             t->set_localRotation(Engine::Quaternion::identity);
-            t->set_localScale(Engine::Vector3(_specifications.NewSize, _specifications.NewSize, _specifications.NewSize));
+            t->set_localScale(Engine::Vector3(_properties.NewSize, _properties.NewSize, _properties.NewSize));
         }
         tag->SetActivePhysics(false);
     }
-    Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_specifications.TargetItemType)));
-    if (_specifications.ViewItemShadow) ShowShadow(false);
+    Analytics::GameMetrics::SendGameItem("", std::string(Item::ItemTypeName(_properties.TargetItemType)));
+    if (_properties.ViewItemShadow) ShowShadow(false);
 }
 
 void ItemRequareObject::RevertItem() {

@@ -47,7 +47,7 @@ public:
         void Fields(Engine::FieldVisitor& f);
     };
 
-    ItemRequareObjectEditor _specifications;
+    ItemRequareObjectEditor _properties;
     Engine::Ref<BoolCellContainer> CanClick;
     Engine::Ref<BoolCellContainer> isActive;
     std::vector<Engine::Ref<Engine::Collider>> _colliders;

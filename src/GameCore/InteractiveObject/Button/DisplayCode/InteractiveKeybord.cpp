@@ -43,7 +43,7 @@ void SetFootsteps(bool playable) {
 }  // namespace
 
 void InteractiveKeybord::Fields(Engine::FieldVisitor& f) {
-    f("_specifications", _specifications);
+    f("_properties", _properties);
     f("_canClickonObj", _canClickonObj);
     f("isActive", isActive);
     f("_text", _text);
@@ -70,7 +70,7 @@ void InteractiveKeybord::Start() {
     SetTyped("");
     SetDisplay(kBlack);
     _visualInteraction.Reset(GetComponent<VisualInteraction>());
-    SetPrompt(_specifications._sleep);
+    SetPrompt(_properties._sleep);
 }
 
 void InteractiveKeybord::OnDestroy() {
@@ -115,7 +115,7 @@ void InteractiveKeybord::Action(Engine::GameObject*) {
         if (anim) anim->set_AnimationMode(true);
         SetFootsteps(false);
         GameCore::UI::UIManager::OpenScreen(GameCore::UI::ScreenStateEnum::InGameLimitedUI);
-        SetPrompt(_specifications._active);
+        SetPrompt(_properties._active);
         return;
     }
     if (anim) {
@@ -126,7 +126,7 @@ void InteractiveKeybord::Action(Engine::GameObject*) {
         anim->Play(closestStarter.get(), "moveAwayFromNumpad");
     }
     GameCore::UI::UIManager::OpenScreen(GameCore::UI::ScreenStateEnum::InGame);
-    SetPrompt(_specifications._sleep);
+    SetPrompt(_properties._sleep);
     // Without an animation controller, or one without a state machine for the player's scripted
     // animations, nothing would end the move-away: end it now, as the hiding places do.
     if (!anim || !anim->animator()) OnMoveAwayEnd();
@@ -181,7 +181,7 @@ void InteractiveKeybord::ButtonAction(int message) {
     if (static_cast<int>(typed.size()) < maxCharcter) {
         SetTyped(typed + std::to_string(message));
     } else {
-        Signal(_specifications.ErrorSignal);
+        Signal(_properties.ErrorSignal);
         _showSignal = true;
     }
     PlayButtonSound("electroButton");
@@ -200,13 +200,13 @@ void InteractiveKeybord::ButtonClear() {
 void InteractiveKeybord::ButtonEnter() {
     if (solved_) return;
     if (Typed() != _code) {
-        Signal(_specifications.ErrorSignal);
+        Signal(_properties.ErrorSignal);
         _showSignal = true;
         return;
     }
     solved_ = true;  // solved is final: the keys do nothing from now on
     if (isActive) isActive->Value = true;
-    Signal(_specifications.EnterSignal);
+    Signal(_properties.EnterSignal);
     if (auto* collider = GetComponent<Engine::Collider>()) collider->set_enabled(false);
     if (auto* event = GetComponent<InteractionEvent>()) event->Action(nullptr);
     Action(nullptr);

@@ -7,7 +7,7 @@
 
 #include "GameCore/CellConteiner/BoolCellContainer.h"
 #include "GameCore/InteractiveObject/Button/DisplayCode/IKeyBord.h"
-#include "GameCore/InteractiveObject/Button/DisplayCode/InteractiveKeybordSpecifications.h"
+#include "GameCore/InteractiveObject/Button/DisplayCode/InteractiveKeybordProperties.h"
 #include "GameCore/InteractiveObject/InteractiveBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,7 +34,7 @@ public:
     // Farthest a released pointer may press a key, metres.
     static constexpr float kPointerReach = 2.0f;
 
-    InteractiveKeybordSpecifications _specifications;
+    InteractiveKeybordProperties _properties;
     Engine::Ref<BoolCellContainer> _canClickonObj;
     Engine::Ref<BoolCellContainer> isActive;
     Engine::Ref<Engine::Text> _text;

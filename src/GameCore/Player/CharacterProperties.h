@@ -4,7 +4,7 @@
 
 namespace GameCore {
 
-struct CharacterSpecifications {
+struct CharacterProperties {
     float StandingSpeed = 0;  // metres per second
     float CrouchSpeed = 0;
     float StandingCamPos = 0;  // camera height as a factor of half the capsule height

@@ -4,11 +4,11 @@
 
 namespace GameCore {
 
-class SpecialOfferUserGroup {
+class OfferUserGroup {
     friend struct ::GameCore::GameStatics;
 
 public:
-    SpecialOfferUserGroup() = delete;
+    OfferUserGroup() = delete;
     static bool IsRich() { return isRich_; }
     static void set_IsRich(bool value) { isRich_ = value; }
 

@@ -5,7 +5,7 @@
 
 namespace GameCore::InteractiveObject::Button::DisplayCode {
 
-struct InteractiveKeybordSpecifications {
+struct InteractiveKeybordProperties {
     NumpadSignal ErrorSignal;
     NumpadSignal EnterSignal;
     VisualObjectInformation _active;

@@ -6,7 +6,7 @@
 
 namespace GameCore {
 
-struct BoolInspectorCont {
+struct BoolConditionCont {
     bool Value = false;
     Engine::Ref<BoolCellContainer> Cell;
 
